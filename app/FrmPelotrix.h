@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <memory>
+
+class AllTimeView;
+class HeadToHeadView;
+class MatchdayView;
+class PlayerCareerView;
+class QTabWidget;
+class ResultStatsView;
+class StandingsView;
+class TeamSeasonView;
+class TopScorersView;
+class WindowState;
+
+// The one window: opens the league database of a folder, builds the eight views on the tab
+// control and wires the jumps between them. When the database cannot be read the window
+// holds no views and startupError() says why.
+class FrmPelotrix : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit FrmPelotrix(const QString& folder, QWidget* parent = nullptr);
+    ~FrmPelotrix() override;
+
+    // Empty when start-up succeeded; else the reason, in Spanish, naming the file.
+    const QString& startupError() const { return m_startupError; }
+
+    // The window's public lookups.
+    QString NombredeEquipo(int CodEquipo);
+    QString Incidencia(const QString& CodInci) const;
+    int SumaGolJug(const QString& Tempo, const QString& Nombrejug);
+
+private:
+    void buildViews();
+    void wireJumps();
+
+    QString m_startupError;
+    std::unique_ptr<WindowState> m_state;
+    QTabWidget* SSTab1 = nullptr;
+    StandingsView* m_standings = nullptr;
+    TeamSeasonView* m_teamSeason = nullptr;
+    MatchdayView* m_matchday = nullptr;
+    TopScorersView* m_topScorers = nullptr;
+    ResultStatsView* m_resultStats = nullptr;
+    HeadToHeadView* m_headToHead = nullptr;
+    PlayerCareerView* m_playerCareer = nullptr;
+    AllTimeView* m_allTime = nullptr;
+};

@@ -1,0 +1,15 @@
+#include "app/WindowState.h"
+
+WindowState::WindowState(QString folder, LeagueDatabase database)
+    : folder(std::move(folder))
+    , m_baseDatos(std::move(database))
+    , m_queries(m_baseDatos)
+    , Equipos(m_queries.Equipos)
+    , RsPartidos(m_queries.RsPartidos)
+    , RsTemporad(m_queries.RsTemporad)
+    , RsJugador(m_queries.RsJugador)
+    , RsJugadoreAnos(m_queries.RsJugadoreAnos)
+    , RsJugadoreNombre(m_queries.RsJugadoreNombre)
+    , RsTempotot(m_queries.RsTempotot)
+{
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "data/LeagueDatabase.h"
+#include "data/LeagueQueries.h"
+
+#include <QString>
+
+// Everything the views share for the life of the window: the program's folder, the league
+// tables with their seven record sets, and the window-level texts and marks.
+class WindowState {
+public:
+    WindowState(QString folder, LeagueDatabase database);
+    WindowState(const WindowState&) = delete;
+    WindowState& operator=(const WindowState&) = delete;
+
+    const QString folder; // the program's folder: the database and the pictures
+
+private:
+    const LeagueDatabase m_baseDatos; // the tables the record sets read; declared before them
+    LeagueQueries m_queries;
+
+public:
+    RecordSet& Equipos;
+    RecordSet& RsPartidos;
+    RecordSet& RsTemporad;
+    RecordSet& RsJugador;
+    RecordSet& RsJugadoreAnos;
+    RecordSet& RsJugadoreNombre;
+    RecordSet& RsTempotot;
+
+    QString EquipoElegido;
+    QString TextoBusqueda;
+    QString TextoBusqueda2;
+    QString TextoBusqueda3;
+    int LocalElegido = 0;
+    int VisitanteElegido = 0;
+    int HayPartidos = 0;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "data/Table.h"
+
+#include <vector>
+
+// The tables of one league file, as read. Table names match without regard to case.
+class LeagueDatabase {
+public:
+    void addTable(Table table) { m_tables.push_back(std::move(table)); }
+    const Table* table(QStringView name) const;
+    const std::vector<Table>& tables() const { return m_tables; }
+
+private:
+    std::vector<Table> m_tables;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "data/LeagueDatabase.h"
+#include "data/RecordSet.h"
+
+#include <memory>
+
+// The seven record sets the views share, each over one table in its query's order.
+// Built once the tables have been read and checked; they live as long as the window.
+struct LeagueQueries {
+    explicit LeagueQueries(const LeagueDatabase& database);
+
+    RecordSet Equipos;          // equipos ORDER BY nombre
+    RecordSet RsPartidos;       // partidos ORDER BY partido
+    RecordSet RsTemporad;       // temporad ORDER BY temporada, puesto
+    RecordSet RsJugador;        // jugador ORDER BY temp, jorn, equipo
+    RecordSet RsJugadoreAnos;   // jugadore ORDER BY anos, equipo, nombre
+    RecordSet RsJugadoreNombre; // jugadore ORDER BY nombre, anos, equipo
+    RecordSet RsTempotot;       // tempotot ORDER BY puesto
+};

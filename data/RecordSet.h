@@ -1,0 +1,48 @@
+#pragma once
+
+#include "data/Condition.h"
+#include "data/Table.h"
+
+#include <QString>
+
+#include <vector>
+
+// One ORDER BY term of a record set's query.
+struct SortKey {
+    QString field;
+};
+
+// A read-only, ordered view over one table with a current row, searched with conditions.
+// Rows come in the order of the sort keys: texts in Spanish alphabetical order without regard
+// to case, numbers numerically, Null before every value; rows that compare equal keep the order
+// in which the table holds them.
+class RecordSet {
+public:
+    RecordSet(const Table& table, std::vector<SortKey> orderBy);
+
+    // The first row in order that meets the condition becomes current; false and noMatch()
+    // when none does.
+    bool findFirst(const Condition& condition);
+    // The next such row after the current one becomes current.
+    bool findNext(const Condition& condition);
+    bool noMatch() const { return m_noMatch; }
+
+    void moveFirst();
+    void moveNext();
+    bool eof() const;
+
+    // The current row's value of a field (case-insensitive name); Null without a current row
+    // or when the table has no such field.
+    Value field(QStringView name) const;
+
+    int rowCount() const { return static_cast<int>(m_order.size()); }
+    const Table& table() const { return *m_table; }
+
+private:
+    bool findFrom(int position, const Condition& condition);
+
+    const Table* m_table;
+    std::vector<int> m_order; // table row of each position
+    int m_position = 0;       // index into m_order; rowCount() means past the end
+    bool m_noMatch = false;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <variant>
+
+// One field value as the tables hold it: Null, a number or a text.
+// Null is kept apart from the empty text.
+class Value {
+public:
+    Value() = default;
+    static Value number(double number) { return Value(number); }
+    static Value text(QString text) { return Value(std::move(text)); }
+
+    bool isNull() const { return std::holds_alternative<std::monostate>(m_value); }
+    bool isNumber() const { return std::holds_alternative<double>(m_value); }
+    bool isText() const { return std::holds_alternative<QString>(m_value); }
+
+    // The number itself, or 0 for Null and for text.
+    double toNumber() const;
+    // Shown form: a number in plain decimal digits (C locale), a text as it is, Null as "".
+    QString toText() const;
+
+    bool operator==(const Value& other) const = default;
+
+private:
+    explicit Value(double number) : m_value(number) {}
+    explicit Value(QString text) : m_value(std::move(text)) {}
+
+    std::variant<std::monostate, double, QString> m_value;
+};
+
+// Plain decimal text of a number: whole numbers without a decimal point, C locale always.
+QString numberText(double number);

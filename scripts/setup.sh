@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs (and, with --test, what the tests need),
+# then configures and builds into build/. Safe to run again: it installs only what is missing.
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build_dir=${PELOTRIX_BUILD_DIR:-$root/build}
+
+packages=(cmake g++ make pkg-config git qt6-base-dev libgl-dev mdbtools-dev fonts-liberation)
+if [[ ${1:-} == --test ]]; then
+    # mdb-export and the npm package mdb-reader read the writer's files back in the tests;
+    # sqlite is the reference the benchmarks compare against.
+    packages+=(mdbtools nodejs npm libsqlite3-dev)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
+    [[ $status == "install ok installed" ]] || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    sudo=()
+    [[ $(id -u) == 0 ]] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if [[ ${1:-} == --test ]] && [[ ! -d $root/tests/node/node_modules/mdb-reader ]]; then
+    (cd "$root/tests/node" && npm ci --no-audit --no-fund --loglevel=error)
+fi
+
+cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build_dir" --parallel "$(nproc)"

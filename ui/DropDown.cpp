@@ -1,0 +1,55 @@
+#include "ui/DropDown.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+DropDown::DropDown(QWidget* parent)
+    : QComboBox(parent)
+{
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(20);
+    connect(this, &QComboBox::activated, this, [this] { Q_EMIT clicked(); });
+}
+
+void DropDown::setText(const QString& text)
+{
+    const QSignalBlocker blocker(this);
+    setEditText(text);
+}
+
+void DropDown::addItem(const QString& text)
+{
+    const QString shown = currentText();
+    const QSignalBlocker blocker(this);
+    QComboBox::addItem(text);
+    setEditText(shown);
+}
+
+QString DropDown::itemText(int index) const
+{
+    return index >= 0 && index < count() ? QComboBox::itemText(index) : QString();
+}
+
+QStringList DropDown::items() const
+{
+    QStringList texts;
+    for (int i = 0; i < count(); ++i)
+        texts.append(QComboBox::itemText(i));
+    return texts;
+}
+
+void DropDown::clear()
+{
+    const QSignalBlocker blocker(this);
+    QComboBox::clear();
+    clearEditText();
+}
+
+void DropDown::clearList()
+{
+    const QString shown = currentText();
+    const QSignalBlocker blocker(this);
+    QComboBox::clear();
+    setEditText(shown);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+class QWidget;
+
+// Positions and sizes are laid out in twips (1/1440 inch) and shown at the screen's logical
+// DPI. Each placed widget remembers its twips, so code can read and move it in twips again.
+namespace Twips {
+
+int toPixels(int twips);
+int fromPixels(int pixels);
+
+void place(QWidget* widget, int left, int top, int width, int height);
+int left(const QWidget* widget);
+int top(const QWidget* widget);
+int width(const QWidget* widget);
+int height(const QWidget* widget);
+void setTop(QWidget* widget, int top);
+// A negative height shows as 0; the value asked for is what height() reports.
+void setHeight(QWidget* widget, int height);
+void setSize(QWidget* widget, int width, int height);
+
+} // namespace Twips
