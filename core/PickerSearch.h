@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class RecordSet;
+
+// What a picker's list offers for the typed text: the names that begin with it, without
+// regard to case, taken literally (a quote, '*' or '?' is just a character), in the record
+// set's order. An empty typed text offers nothing.
+namespace PickerSearch {
+
+// Club names of Equipos; a name equal to `excluded` (the other side's choice) is skipped.
+QStringList clubs(RecordSet& Equipos, const QString& typed, const QString& excluded = QString());
+// Player names of RsJugadoreNombre, each once.
+QStringList players(RecordSet& RsJugadoreNombre, const QString& typed);
+
+} // namespace PickerSearch
