@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <variant>
 
 // One field value as the tables hold it: Null, a number or a text.
@@ -20,12 +19,19 @@ public:
     double toNumber() const;
     // Shown form: a number in plain decimal digits (C locale), a text as it is, Null as "".
     QString toText() const;
+    // The text itself without a copy, for tight loops; empty for Null and for numbers.
+    QStringView textView() const {
+        const QString* text = std::get_if<QString>(&m_value);
+        return text ? QStringView(*text) : QStringView();
+    }
 
     bool operator==(const Value& other) const = default;
 
 private:
-    explicit Value(double number) : m_value(number) {}
-    explicit Value(QString text) : m_value(std::move(text)) {}
+    explicit Value(double number)
+        : m_value(number) {}
+    explicit Value(QString text)
+        : m_value(std::move(text)) {}
 
     std::variant<std::monostate, double, QString> m_value;
 };

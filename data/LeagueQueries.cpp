@@ -1,0 +1,32 @@
+#include "data/LeagueQueries.h"
+
+#include <stdexcept>
+
+namespace {
+
+// The tables are checked against the schema before the record sets are built, so a missing
+// one here is a programming error rather than a bad file.
+const Table& tableNamed(const LeagueDatabase& database, const QString& name) {
+    if (const Table* table = database.table(name))
+        return *table;
+    throw std::invalid_argument("league database without table " + name.toStdString());
+}
+
+RecordSet query(const LeagueDatabase& database, const QString& table,
+                std::initializer_list<const char*> orderBy) {
+    std::vector<SortKey> keys;
+    for (const char* field : orderBy)
+        keys.push_back({QString::fromLatin1(field)});
+    return RecordSet(tableNamed(database, table), std::move(keys));
+}
+
+} // namespace
+
+LeagueQueries::LeagueQueries(const LeagueDatabase& database)
+    : Equipos(query(database, QStringLiteral("equipos"), {"nombre"}))
+    , RsPartidos(query(database, QStringLiteral("partidos"), {"partido"}))
+    , RsTemporad(query(database, QStringLiteral("temporad"), {"temporada", "puesto"}))
+    , RsJugador(query(database, QStringLiteral("jugador"), {"temp", "jorn", "equipo"}))
+    , RsJugadoreAnos(query(database, QStringLiteral("jugadore"), {"anos", "equipo", "nombre"}))
+    , RsJugadoreNombre(query(database, QStringLiteral("jugadore"), {"nombre", "anos", "equipo"}))
+    , RsTempotot(query(database, QStringLiteral("tempotot"), {"puesto"})) {}
