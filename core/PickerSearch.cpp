@@ -1,0 +1,47 @@
+#include "core/PickerSearch.h"
+
+#include "data/LeagueConditions.h"
+#include "data/RecordSet.h"
+
+namespace {
+
+// Walks the rows whose `nombre` begins with the typed text and hands each name to `take`.
+template <typename Take>
+void walkNames(RecordSet& records, const Condition& condition, Take take)
+{
+    for (bool found = records.findFirst(condition); found; found = records.findNext(condition))
+        take(records.field(u"nombre").toText());
+}
+
+} // namespace
+
+namespace PickerSearch {
+
+QStringList clubs(RecordSet& Equipos, const QString& typed, const QString& excluded)
+{
+    QStringList names;
+    if (typed.isEmpty())
+        return names;
+    walkNames(Equipos, LeagueConditions::clubNameBeginsWith(typed), [&](const QString& name) {
+        if (name != excluded)
+            names.append(name);
+    });
+    return names;
+}
+
+QStringList players(RecordSet& RsJugadoreNombre, const QString& typed)
+{
+    QStringList names;
+    if (typed.isEmpty())
+        return names;
+    // The rows of one player follow each other, so comparing with the last name listed is
+    // enough to list each player once.
+    walkNames(RsJugadoreNombre, LeagueConditions::playerNameBeginsWith(typed),
+              [&](const QString& name) {
+                  if (names.isEmpty() || names.last() != name)
+                      names.append(name);
+              });
+    return names;
+}
+
+} // namespace PickerSearch
