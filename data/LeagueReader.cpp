@@ -1,0 +1,29 @@
+#include "data/LeagueReader.h"
+
+#include "data/JetFileReader.h"
+#include "data/LeagueSchema.h"
+
+ReadResult readLeagueFile(const QString& path) {
+    ReadResult result;
+    JetFileReader file;
+    result.error = file.open(path);
+    if (!result.ok())
+        return result;
+    for (const TableSpec& spec : leagueSchema()) {
+        MdbCatalogEntry* entry = file.findTable(spec.name);
+        if (!entry) {
+            result.error = QStringLiteral("La base de datos %1 no sirve: falta la tabla «%2».")
+                               .arg(path, spec.name);
+            return result;
+        }
+        QStringList needed;
+        for (const FieldSpec& field : spec.fields)
+            needed.append(field.name);
+        Table table;
+        result.error = file.readTable(entry, needed, table);
+        if (!result.ok())
+            return result;
+        result.database.addTable(std::move(table));
+    }
+    return result;
+}
