@@ -6,14 +6,12 @@ namespace {
 
 // Only a plain file name can be a picture: anything that could step out of the folder, or
 // that a file system would not take as one name, never matches.
-bool isPlainFileName(const QString& fileName)
-{
-    return !fileName.contains(u'/') && !fileName.contains(u'\\') && !fileName.contains(QChar())
-        && fileName != QLatin1String(".") && fileName != QLatin1String("..");
+bool isPlainFileName(const QString& fileName) {
+    return !fileName.contains(u'/') && !fileName.contains(u'\\') && !fileName.contains(QChar()) &&
+           fileName != QLatin1String(".") && fileName != QLatin1String("..");
 }
 
-int existingLength(const QString& folder, const QString& name, const QString& extension)
-{
+int existingLength(const QString& folder, const QString& name, const QString& extension) {
     const QString path = ModFicheros::picturePath(folder, name, extension);
     if (path.isEmpty())
         return 0;
@@ -25,8 +23,7 @@ int existingLength(const QString& folder, const QString& name, const QString& ex
 
 namespace ModFicheros {
 
-QString picturePath(const QString& folder, const QString& name, const QString& extension)
-{
+QString picturePath(const QString& folder, const QString& name, const QString& extension) {
     // The name alone must be a plain file name too, so "." and ".." are refused before
     // the extension makes them look harmless.
     const QString fileName = name + extension;
@@ -35,13 +32,11 @@ QString picturePath(const QString& folder, const QString& name, const QString& e
     return folder + u'/' + fileName;
 }
 
-int ExisteBmp(const QString& folder, const QString& name)
-{
+int ExisteBmp(const QString& folder, const QString& name) {
     return existingLength(folder, name, QStringLiteral(".bmp"));
 }
 
-int ExisteJpg(const QString& folder, const QString& name)
-{
+int ExisteJpg(const QString& folder, const QString& name) {
     return existingLength(folder, name, QStringLiteral(".jpg"));
 }
 

@@ -6,9 +6,7 @@
 namespace {
 
 // Walks the rows whose `nombre` begins with the typed text and hands each name to `take`.
-template <typename Take>
-void walkNames(RecordSet& records, const Condition& condition, Take take)
-{
+template <typename Take> void walkNames(RecordSet& records, const Condition& condition, Take take) {
     for (bool found = records.findFirst(condition); found; found = records.findNext(condition))
         take(records.field(u"nombre").toText());
 }
@@ -17,8 +15,7 @@ void walkNames(RecordSet& records, const Condition& condition, Take take)
 
 namespace PickerSearch {
 
-QStringList clubs(RecordSet& Equipos, const QString& typed, const QString& excluded)
-{
+QStringList clubs(RecordSet& Equipos, const QString& typed, const QString& excluded) {
     QStringList names;
     if (typed.isEmpty())
         return names;
@@ -29,8 +26,7 @@ QStringList clubs(RecordSet& Equipos, const QString& typed, const QString& exclu
     return names;
 }
 
-QStringList players(RecordSet& RsJugadoreNombre, const QString& typed)
-{
+QStringList players(RecordSet& RsJugadoreNombre, const QString& typed) {
     QStringList names;
     if (typed.isEmpty())
         return names;

@@ -13,16 +13,14 @@ class DownIntoList : public QObject {
 public:
     DownIntoList(TextBox* box, ListBox* list)
         : QObject(box)
-        , m_list(list)
-    {
+        , m_list(list) {
         box->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::KeyPress
-            && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && m_list->count() > 0) {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && m_list->count() > 0) {
             m_list->setFocus(Qt::TabFocusReason);
             return true;
         }
@@ -39,21 +37,18 @@ TypeAheadPicker::TypeAheadPicker(TextBox* box, ListBox* list, Search search)
     : QObject(box)
     , m_box(box)
     , m_list(list)
-    , m_search(std::move(search))
-{
+    , m_search(std::move(search)) {
     connect(m_box, &QLineEdit::textEdited, this, &TypeAheadPicker::refill);
     new DownIntoList(box, list);
 }
 
-void TypeAheadPicker::reset()
-{
+void TypeAheadPicker::reset() {
     m_box->clear();
     m_list->clear();
     m_box->setFocus(Qt::OtherFocusReason);
 }
 
-void TypeAheadPicker::refill()
-{
+void TypeAheadPicker::refill() {
     m_list->clear();
     const QString typed = m_box->text();
     if (!typed.isEmpty())

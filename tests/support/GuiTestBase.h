@@ -5,7 +5,6 @@
 #include <QObject>
 #include <QStringList>
 #include <QTest>
-
 #include <memory>
 
 class DropDown;
@@ -31,9 +30,7 @@ protected:
 
     // The control of that name and kind; fails the test with the name and returns nullptr
     // when there is none. Use as `QVERIFY(list = control<ListBox>("LstEscoge"))`.
-    template <class T>
-    T* control(const char* name) const
-    {
+    template <class T> T* control(const char* name) const {
         T* found = m_window ? m_window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
         if (!found)
             QTest::qFail(qPrintable(QStringLiteral("no control %1").arg(QLatin1String(name))),

@@ -7,7 +7,6 @@
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
-
 #include <initializer_list>
 #include <map>
 #include <vector>
