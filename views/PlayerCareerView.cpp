@@ -1,9 +1,167 @@
 #include "views/PlayerCareerView.h"
 
 #include "app/WindowState.h"
+#include "core/Lookups.h"
+#include "core/PickerSearch.h"
+#include "core/PlayerCareerLayout.h"
+#include "data/LeagueConditions.h"
+#include "ui/BusyCursor.h"
+#include "ui/Controls.h"
+#include "ui/ListBox.h"
+#include "ui/PictureBox.h"
+#include "ui/PictureFiles.h"
+#include "ui/TextBox.h"
+#include "ui/Twips.h"
+#include "ui/TypeAheadPicker.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace {
+
+// Layout in twips.
+constexpr int pickerLeft = 240;
+constexpr int boxWidth = 2900;
+constexpr int okWidth = 500;
+constexpr int pickerWidth = boxWidth + 40 + okWidth;
+constexpr int frameHeight = 9560;
+
+// One goal row is 210 twips high; 37 of them and the list's border.
+constexpr int goalsTop = 300;
+constexpr int goalsHeight = 7830;
+constexpr int seasonWidth = 600;
+constexpr int matchdayWidth = 450;
+constexpr int goalWidth = 450;
+constexpr int groupPitch = 1620;
+constexpr int summaryLeft = 240 + PlayerCareerLayout::groupCount * groupPitch + 160;
+constexpr int clubWidth = 3100;
+constexpr int seasonSummaryWidth = 700;
+constexpr int photoLeft = summaryLeft + clubWidth + seasonSummaryWidth + 200;
+
+} // namespace
 
 PlayerCareerView::PlayerCareerView(WindowState& state, QWidget* parent)
     : QWidget(parent)
-    , m_state(state)
-{
+    , m_state(state) {
+    buildPicker();
+    buildGoals();
+}
+
+void PlayerCareerView::buildPicker() {
+    Frame6 = Controls::frame(this, "Frame6", QStringLiteral("Elije Jugador"), 120, 120,
+                             pickerWidth + 2 * pickerLeft, frameHeight);
+    TxtJug7 = Controls::textBox(Frame6, "TxtJug7", QString(), pickerLeft, 330, boxWidth, 300);
+    CmdOk7 = Controls::button(Frame6, "CmdOk7", QStringLiteral("Ok"), pickerLeft + boxWidth + 40,
+                              330, okWidth, 300);
+    LstJug7 =
+        Controls::list(Frame6, "LstJug7", pickerLeft, 690, pickerWidth, frameHeight - 810, false);
+    m_picker = new TypeAheadPicker(TxtJug7, LstJug7, [this](const QString& typed) {
+        return PickerSearch::players(m_state.RsJugadoreNombre, typed);
+    });
+    connect(LstJug7, &ListBox::clicked, this, &PlayerCareerView::showPlayer);
+    connect(CmdOk7, &QPushButton::clicked, this, &PlayerCareerView::reset);
+}
+
+void PlayerCareerView::buildGoals() {
+    const int frameLeft = Twips::left(Frame6) + Twips::width(Frame6) + 120;
+    Frame7 =
+        Controls::frame(this, "Frame7", QStringLiteral("Todos los Goles del Jugador"), frameLeft,
+                        120, photoLeft + PlayerCareerLayout::photoAreaWidth + 240, frameHeight);
+
+    static constexpr const char* names[PlayerCareerLayout::groupCount][3] = {
+        {"List1", "List2", "List3"},    {"List10", "List11", "List12"},
+        {"List13", "List14", "List15"}, {"List16", "List17", "List18"},
+        {"List19", "List20", "List21"},
+    };
+    for (int g = 0; g < PlayerCareerLayout::groupCount; ++g) {
+        const int left = 240 + g * groupPitch;
+        GoalGroup& group = m_groups[g];
+        group[0] = Controls::list(Frame7, names[g][0], left, goalsTop, seasonWidth, goalsHeight);
+        group[1] = Controls::list(Frame7, names[g][1], left + seasonWidth, goalsTop, matchdayWidth,
+                                  goalsHeight);
+        group[2] = Controls::list(Frame7, names[g][2], left + seasonWidth + matchdayWidth, goalsTop,
+                                  goalWidth, goalsHeight);
+    }
+
+    Controls::label(Frame7, "LblTotalGoles", QStringLiteral("Total Goles"), summaryLeft, goalsTop,
+                    1200, 240);
+    Text4 = Controls::textBox(Frame7, "Text4", QString(), summaryLeft, goalsTop + 260, 1200, 300);
+    Text4->setReadOnly(true);
+
+    const int top = PlayerCareerLayout::summaryTop(0);
+    const int height = PlayerCareerLayout::summaryHeight(0);
+    LstNJug = Controls::list(Frame7, "LstNJug", summaryLeft, top, clubWidth, height);
+    LstAJug =
+        Controls::list(Frame7, "LstAJug", summaryLeft + clubWidth, top, seasonSummaryWidth, height);
+
+    ImgFotoJug7 = Controls::picture(Frame7, "ImgFotoJug7", false, photoLeft, goalsTop,
+                                    PlayerCareerLayout::photoAreaWidth, 4000);
+}
+
+void PlayerCareerView::showPlayer() {
+    const BusyCursor busy;
+    const QString player = LstJug7->text();
+    clearGoalLists();
+
+    RecordSet& goals = m_state.RsJugador;
+    const Condition condition = LeagueConditions::goalsOfPlayer(player);
+    int total = 0;
+    int row = 0;
+    int summaryRows = 0;
+    QString lastSeason;
+    for (bool found = goals.findFirst(condition); found; found = goals.findNext(condition)) {
+        const Value temp = goals.field(u"temp");
+        const Value gol = goals.field(u"gol");
+        total += static_cast<int>(gol.toNumber());
+        const GoalGroup& group = m_groups[PlayerCareerLayout::groupOfRow(row)];
+        group[0]->addItem(temp.toText());
+        group[1]->addItem(goals.field(u"jorn").toText());
+        group[2]->addItem(gol.toText());
+        ++row;
+        // One summary row a season, with the club of its first goal row; a goal row without
+        // a season starts none.
+        if (!temp.isNull() && temp.toText() != lastSeason) {
+            const int club = static_cast<int>(goals.field(u"equipo").toNumber());
+            LstNJug->addItem(NombredeEquipo(m_state.Equipos, club));
+            LstAJug->addItem(temp.toText());
+            lastSeason = temp.toText();
+            ++summaryRows;
+        }
+    }
+    placeSummary(summaryRows);
+    showPhoto(player);
+    Text4->setText(QString::number(total));
+}
+
+void PlayerCareerView::placeSummary(int rows) {
+    for (ListBox* list : {LstNJug, LstAJug}) {
+        Twips::setTop(list, PlayerCareerLayout::summaryTop(rows));
+        Twips::setHeight(list, PlayerCareerLayout::summaryHeight(rows));
+    }
+}
+
+void PlayerCareerView::showPhoto(const QString& player) {
+    PictureFiles::showJpg(ImgFotoJug7, m_state.folder, player);
+    // At its own size first; a photo wider than the photo area is scaled down to fit it.
+    ImgFotoJug7->setStretch(false);
+    const PlayerCareerLayout::PhotoSize size =
+        PlayerCareerLayout::photoSize(Twips::width(ImgFotoJug7), Twips::height(ImgFotoJug7));
+    if (size.stretch) {
+        Twips::setSize(ImgFotoJug7, size.width, size.height);
+        ImgFotoJug7->setStretch(true);
+    }
+}
+
+void PlayerCareerView::reset() {
+    m_state.TextoBusqueda.clear();
+    m_picker->reset();
+    clearGoalLists();
+}
+
+void PlayerCareerView::clearGoalLists() {
+    for (const GoalGroup& group : m_groups)
+        for (ListBox* list : group)
+            list->clear();
+    LstNJug->clear();
+    LstAJug->clear();
 }

@@ -1,7 +1,14 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 
+class ListBox;
+class PictureBox;
+class QGroupBox;
+class QPushButton;
+class TextBox;
+class TypeAheadPicker;
 class WindowState;
 
 // Tab "Jugadores": every goal row of one player.
@@ -11,5 +18,30 @@ public:
     PlayerCareerView(WindowState& state, QWidget* parent = nullptr);
 
 private:
+    // One column group of goal rows: season, matchday, goals.
+    using GoalGroup = std::array<ListBox*, 3>;
+
+    void buildPicker();
+    void buildGoals();
+
+    void showPlayer();
+    void placeSummary(int rows);
+    void showPhoto(const QString& player);
+    void reset();
+    void clearGoalLists();
+
     WindowState& m_state;
+
+    QGroupBox* Frame6 = nullptr;
+    TextBox* TxtJug7 = nullptr;
+    QPushButton* CmdOk7 = nullptr;
+    ListBox* LstJug7 = nullptr;
+    TypeAheadPicker* m_picker = nullptr;
+
+    QGroupBox* Frame7 = nullptr;
+    std::array<GoalGroup, 5> m_groups{};
+    ListBox* LstNJug = nullptr;
+    ListBox* LstAJug = nullptr;
+    TextBox* Text4 = nullptr;
+    PictureBox* ImgFotoJug7 = nullptr;
 };
