@@ -1,7 +1,16 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 
+class DropDown;
+class ListBox;
+class PictureBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class TextBox;
+class TypeAheadPicker;
 class WindowState;
 
 // Tab "Clasificaciones": a season's final table and a club's place in every season.
@@ -15,5 +24,38 @@ Q_SIGNALS:
     void teamSeasonRequested(const QString& club, const QString& season);
 
 private:
+    // One column group of the club panel: the season and what the club did in it.
+    struct ClubGroup {
+        ListBox* season = nullptr;
+        ListBox* incidence = nullptr;
+    };
+
+    void buildClubPanel();
+    void buildSeasonPanel();
+
+    void seasonChosen();
+    void clubChosen();
+    void okPressed();
+    void clearClubLists();
+
     WindowState& m_state;
+
+    // Season table
+    DropDown* CmbTemp1 = nullptr;
+    QLabel* LblTemporada = nullptr;
+    ListBox* LstPuesto = nullptr;
+    ListBox* LstEquipo = nullptr;
+    ListBox* LstPuntos = nullptr;
+    ListBox* LstGF = nullptr;
+    ListBox* LstGC = nullptr;
+    ListBox* LstIncidencia = nullptr;
+    PictureBox* Imgcampeon = nullptr;
+
+    // Club panel: List4/List5, List6/List7, List8/List9
+    TextBox* TxtEquipo5 = nullptr;
+    ListBox* LstEscoge3 = nullptr;
+    QPushButton* CmdOK3 = nullptr;
+    PictureBox* ImgCampeon2 = nullptr;
+    std::array<ClubGroup, 3> m_clubGroups;
+    TypeAheadPicker* m_picker = nullptr;
 };

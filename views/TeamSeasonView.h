@@ -2,6 +2,13 @@
 
 #include <QWidget>
 
+class DropDown;
+class ListBox;
+class PictureBox;
+class QGroupBox;
+class QPushButton;
+class TextBox;
+class TypeAheadPicker;
 class WindowState;
 
 // Tab "Partidos de Equipos": a club's matches and totals in one season.
@@ -18,5 +25,38 @@ Q_SIGNALS:
     void matchdayRequested(const QString& season, const QString& matchday);
 
 private:
+    // The five column lists of one half of the season.
+    struct HalfLists {
+        ListBox* LstJorn = nullptr;
+        ListBox* LstLocal = nullptr;
+        ListBox* LstGcasa = nullptr;
+        ListBox* LstGfuera = nullptr;
+        ListBox* LstVisitante = nullptr;
+    };
+
+    void buildPicker();
+    void buildClubInfo();
+    HalfLists buildHalf(QGroupBox* frame, char half);
+    void buildTotals();
+
+    void clubPicked();
+    void seasonPicked();
+    void showSeason(bool loadPictures);
+    void okPressed();
+    void clearMatchLists();
+
     WindowState& m_state;
+
+    TextBox* TxtEquipo = nullptr;
+    ListBox* LstEscoge = nullptr;
+    QPushButton* CmdOK = nullptr;
+    DropDown* Combo2 = nullptr;
+    ListBox* LstNombre = nullptr;
+    ListBox* LstEstadio = nullptr;
+    PictureBox* ImgEscudo = nullptr;
+    PictureBox* ImgCampo = nullptr;
+    HalfLists m_vuelta1;
+    HalfLists m_vuelta2;
+    ListBox* LstEstad2 = nullptr;
+    TypeAheadPicker* m_picker = nullptr;
 };
