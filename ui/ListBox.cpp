@@ -81,3 +81,10 @@ void ListBox::setPaleYellow(bool paleYellow)
                                             : QWidget::palette().color(QPalette::Base));
     setPalette(pal);
 }
+
+void ListBox::setBackground(const QColor& colour)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, colour);
+    setPalette(pal);
+}

@@ -18,6 +18,7 @@ public:
     // Selects item i and runs the click handler before returning.
     void selectItem(int index);
     void setPaleYellow(bool paleYellow);
+    void setBackground(const QColor& colour);
 
 Q_SIGNALS:
     void clicked();

@@ -1,9 +1,260 @@
 #include "views/ResultStatsView.h"
 
 #include "app/WindowState.h"
+#include "core/ClubKey.h"
+#include "core/PickerSearch.h"
+#include "core/ResultSeason.h"
+#include "core/ScoreTable.h"
+#include "core/ShareFormat.h"
+#include "data/LeagueConditions.h"
+#include "data/RecordSet.h"
+#include "ui/BusyCursor.h"
+#include "ui/Controls.h"
+#include "ui/DropDown.h"
+#include "ui/ListBox.h"
+#include "ui/TextBox.h"
+#include "ui/Twips.h"
+#include "ui/TypeAheadPicker.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace {
+
+// Places inside Fraestad2, in twips.
+constexpr int tableTop = 1200;
+constexpr int rowHeight = 255;
+constexpr int tableHeight = ScoreTable::size * rowHeight + 80;
+constexpr int rowNumbersLeft = 1400;
+constexpr int rowNumbersWidth = 450;
+constexpr int columnsLeft = rowNumbersLeft + rowNumbersWidth + 60;
+constexpr int totalsTop = tableTop + tableHeight + 300;
+constexpr int boxHeight = 330;
+constexpr int frameMargin = 60;
+
+// The numbers over the columns, as laid out.
+const QString columnNumbers = QStringLiteral(
+    "   0      1      2      3      4      5      6      7      8      9    10     11    12 ");
+
+// A column list of the table: fixed at 13 rows, so it never scrolls.
+ListBox* tableList(QWidget* parent, const char* name, int left, int width, bool paleYellow) {
+    ListBox* list = Controls::list(parent, name, left, tableTop, width, tableHeight, paleYellow);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return list;
+}
+
+void appendCentred(ListBox* list, const QString& text) {
+    list->addItem(text);
+    list->item(list->count() - 1)->setTextAlignment(Qt::AlignCenter);
+}
+
+} // namespace
 
 ResultStatsView::ResultStatsView(WindowState& state, QWidget* parent)
     : QWidget(parent)
-    , m_state(state)
-{
+    , m_state(state) {
+    buildPicker();
+    buildTable();
+    buildTotals();
+    alignColumns();
+}
+
+void ResultStatsView::buildPicker() {
+    Fraestad1 = Controls::frame(this, "Fraestad1", QStringLiteral("Elije Equipo y Temporada"), 120,
+                                120, 4200, 9400);
+    TxtEquipo6 = Controls::textBox(Fraestad1, "TxtEquipo6", QString(), 150, 330, 2900, boxHeight);
+    CmdOK4 = Controls::button(Fraestad1, "CmdOK4", QStringLiteral("Ok"), 3150, 310, 900, 370);
+    LstEscoge4 = Controls::list(Fraestad1, "LstEscoge4", 150, 780, 3900, 6100);
+    CmbTemp5 = Controls::dropDown(Fraestad1, "CmbTemp5", QStringLiteral("CmbTemp5"), 150, 7050,
+                                  1600, boxHeight);
+    Command1 = Controls::button(Fraestad1, "Command1", QStringLiteral("TODA LA TEMPORADA"), 150,
+                                7600, 3900, 450);
+    CmdTodo = Controls::button(Fraestad1, "CmdTodo", QStringLiteral("TODO EL EQUIPO"), 150, 8200,
+                               3900, 450);
+
+    m_picker = new TypeAheadPicker(TxtEquipo6, LstEscoge4, [this](const QString& typed) {
+        return PickerSearch::clubs(m_state.Equipos, typed);
+    });
+    m_picker->setParent(this);
+
+    connect(LstEscoge4, &ListBox::clicked, this, &ResultStatsView::clubChosen);
+    connect(CmbTemp5, &DropDown::clicked, this, &ResultStatsView::seasonChosen);
+    connect(CmdTodo, &QPushButton::clicked, this, &ResultStatsView::wholeHistory);
+    connect(Command1, &QPushButton::clicked, this, &ResultStatsView::wholeSeason);
+    connect(CmdOK4, &QPushButton::clicked, this, &ResultStatsView::okPressed);
+}
+
+void ResultStatsView::buildTable() {
+    Fraestad2 =
+        Controls::frame(this, "Fraestad2", QStringLiteral("Fraestad2"), 4440, 120, 15140, 9400);
+    Label26 = Controls::label(Fraestad2, "Label26", QStringLiteral("Label26"), 150,
+                              tableTop + tableHeight / 2 - 300, rowNumbersLeft - 200, 600);
+    Label26->setWordWrap(true);
+    Label26->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Frame1 = Controls::frame(Fraestad2, "Frame1", QStringLiteral("Frame1"),
+                             columnsLeft - frameMargin, 350, 5600, 750);
+    Label17 = Controls::label(Frame1, "Label17", columnNumbers, frameMargin, 330, 5600, 300);
+    LstGolfavor = tableList(Fraestad2, "LstGolfavor", rowNumbersLeft, rowNumbersWidth, false);
+    LstGolfavor->setBackground(QColor(0xC0, 0xC0, 0xC0));
+    for (int c = 0; c < ScoreTable::size; ++c) {
+        const QByteArray name = "Lst" + QByteArray::number(c);
+        m_columns[c] = tableList(Fraestad2, name.constData(), columnsLeft, 400, true);
+    }
+}
+
+void ResultStatsView::buildTotals() {
+    // One row of the totals: its label, its number box and, for the matches, its share box.
+    auto row = [this](int index, const char* labelName, const QString& caption,
+                      const char* numberName, const QString& numberText, const char* shareName,
+                      const QString& shareText) {
+        const int top = totalsTop + index * 450;
+        Controls::label(Fraestad2, labelName, caption, columnsLeft, top, 1100, boxHeight);
+        TextBox* number = Controls::textBox(Fraestad2, numberName, numberText, columnsLeft + 1150,
+                                            top, 1000, boxHeight);
+        number->setAlignment(Qt::AlignRight);
+        if (!shareName)
+            return std::pair<TextBox*, TextBox*>(number, nullptr);
+        TextBox* share = Controls::textBox(Fraestad2, shareName, shareText, columnsLeft + 2250, top,
+                                           1300, boxHeight);
+        share->setAlignment(Qt::AlignLeft);
+        return std::pair(number, share);
+    };
+    std::tie(TxtGan5, Text1) = row(0, "Label30", QStringLiteral("Ganados"), "TxtGan5",
+                                   QStringLiteral("TxtGan5"), "Text1", QStringLiteral("Text1"));
+    std::tie(TxtEmp5, Text2) = row(1, "Label31", QStringLiteral("Empatados"), "TxtEmp5",
+                                   QStringLiteral("TxtEmp5"), "Text2", QStringLiteral("Text2"));
+    std::tie(TxtPer5, Text3) = row(2, "Label32", QStringLiteral("Perdidos"), "TxtPer5",
+                                   QStringLiteral("TxtPer5"), "Text3", QStringLiteral("Text3"));
+    TxtGF5 = row(3, "Label33", QStringLiteral("G.Favor"), "TxtGF5", QStringLiteral("Text4"),
+                 nullptr, QString())
+                 .first;
+    TxtGC5 = row(4, "Label34", QStringLiteral("G.Contra"), "TxtGC5", QStringLiteral("Text5"),
+                 nullptr, QString())
+                 .first;
+}
+
+void ResultStatsView::alignColumns() {
+    const QFontMetrics metrics = Label17->fontMetrics();
+    const int labelWidth = Twips::fromPixels(metrics.horizontalAdvance(columnNumbers)) + 60;
+    Twips::setSize(Label17, labelWidth, Twips::height(Label17));
+    Twips::setSize(Frame1, labelWidth + 2 * frameMargin, Twips::height(Frame1));
+
+    // Each list is centred under its number and as wide as the narrowest gap between numbers.
+    static const QRegularExpression numberPattern(QStringLiteral("\\d+"));
+    std::array<int, ScoreTable::size> centres{};
+    int c = 0;
+    for (const QRegularExpressionMatch& match : numberPattern.globalMatch(columnNumbers)) {
+        if (c == ScoreTable::size)
+            break;
+        const int start = metrics.horizontalAdvance(columnNumbers.left(match.capturedStart()));
+        centres[c++] = start + metrics.horizontalAdvance(match.captured()) / 2;
+    }
+    int pitch = metrics.horizontalAdvance(columnNumbers);
+    for (int i = 1; i < ScoreTable::size; ++i)
+        pitch = std::min(pitch, centres[i] - centres[i - 1]);
+    const int origin = Twips::toPixels(Twips::left(Frame1) + Twips::left(Label17));
+    for (int i = 0; i < ScoreTable::size; ++i) {
+        ListBox* list = m_columns[i];
+        Twips::place(list, Twips::fromPixels(origin + centres[i] - pitch / 2), tableTop,
+                     Twips::fromPixels(pitch), tableHeight);
+    }
+}
+
+void ResultStatsView::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        alignColumns();
+}
+
+void ResultStatsView::clubChosen() {
+    const QString name = LstEscoge4->text();
+    m_state.TextoBusqueda = name;
+    CmbTemp5->clearList();
+    RecordSet& RsTemporad = m_state.RsTemporad;
+    const Condition ofClub = LeagueConditions::standingsOfClub(name);
+    for (bool found = RsTemporad.findFirst(ofClub); found; found = RsTemporad.findNext(ofClub)) {
+        const Value puesto = RsTemporad.field(u"puesto");
+        if (!puesto.toText().isEmpty())
+            CmbTemp5->addItem(RsTemporad.field(u"temporada").toText());
+    }
+    CmbTemp5->setText(CmbTemp5->itemText(0));
+    seasonChosen();
+}
+
+void ResultStatsView::seasonChosen() {
+    const QString name = LstEscoge4->text();
+    m_state.EquipoElegido = name;
+    const std::optional<int> season = ResultSeason::number(CmbTemp5->text());
+    Fraestad2->setTitle(QStringLiteral("Resultados de ") + name + QStringLiteral(" el año ") +
+                        (season ? QString::number(*season) : QString()));
+    ScoreTable table;
+    if (season)
+        table = countClub(name, [&](int key) { return ResultSeason::clubFilter(key, *season); });
+    showTable(Mode::Club, table);
+    CmdTodo->setEnabled(true);
+}
+
+void ResultStatsView::wholeHistory() {
+    const BusyCursor busy;
+    const QString name = LstEscoge4->text();
+    m_state.EquipoElegido = name;
+    Fraestad2->setTitle(QStringLiteral("Resultados de ") + name +
+                        QStringLiteral(" en toda su Historia en Primera División"));
+    showTable(Mode::Club, countClub(name, &LeagueConditions::matchesOfClub));
+    CmdTodo->setEnabled(false);
+}
+
+void ResultStatsView::wholeSeason() {
+    const std::optional<int> season = ResultSeason::number(CmbTemp5->text());
+    const QString seasonText = season ? QString::number(*season) : QString();
+    Fraestad2->setTitle(QStringLiteral("Resultados de la Liga el año ") + seasonText);
+    ScoreTable table;
+    if (season)
+        table =
+            countLeagueResults(m_state.RsPartidos, LeagueConditions::matchesOfSeason(seasonText));
+    showTable(Mode::League, table);
+}
+
+void ResultStatsView::okPressed() {
+    m_state.TextoBusqueda2.clear();
+    m_picker->reset();
+    CmdTodo->setEnabled(false);
+    CmbTemp5->clear();
+    TxtEquipo6->setFocus();
+}
+
+ScoreTable ResultStatsView::countClub(const QString& name,
+                                      const std::function<Condition(int key)>& filter) {
+    const std::optional<int> key = clubKeyOf(m_state.Equipos, name);
+    if (!key)
+        return ScoreTable();
+    return countClubResults(m_state.RsPartidos, filter(*key), *key);
+}
+
+void ResultStatsView::showTable(Mode mode, const ScoreTable& table) {
+    const bool club = mode == Mode::Club;
+    Label26->setText(club ? QStringLiteral("Goles Marcados") : QStringLiteral("Goles Local"));
+    Frame1->setTitle(club ? QStringLiteral("Goles Encajados") : QStringLiteral("Goles Visitante"));
+
+    LstGolfavor->clear();
+    for (ListBox* list : m_columns)
+        list->clear();
+    for (int r = 0; r < ScoreTable::size; ++r) {
+        appendCentred(LstGolfavor, QString::number(r));
+        for (int c = 0; c < ScoreTable::size; ++c)
+            appendCentred(m_columns[c], table.cellText(r, c));
+    }
+
+    TxtGan5->setText(QString::number(table.won()));
+    TxtEmp5->setText(QString::number(table.drawn()));
+    TxtPer5->setText(QString::number(table.lost()));
+    Text1->setText(shareText(table.won(), table.matches()));
+    Text2->setText(shareText(table.drawn(), table.matches()));
+    Text3->setText(shareText(table.lost(), table.matches()));
+    TxtGF5->setText(QString::number(table.goalsFor()));
+    TxtGC5->setText(QString::number(table.goalsAgainst()));
 }

@@ -1,15 +1,73 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
+#include <functional>
 
+class Condition;
+class DropDown;
+class ListBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class ScoreTable;
+class TextBox;
+class TypeAheadPicker;
 class WindowState;
 
-// Tab "Estadísticas de Resultados": results counted by score.
+// Tab "Estadísticas de Resultados": results counted by score, for a club in one season or in
+// its whole history, or for every match of a season.
 class ResultStatsView : public QWidget {
     Q_OBJECT
 public:
     ResultStatsView(WindowState& state, QWidget* parent = nullptr);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    enum class Mode { Club, League };
+
+    void buildPicker();
+    void buildTable();
+    void buildTotals();
+    // Puts each column list under its number of Label17, whatever the font's widths.
+    void alignColumns();
+
+    void clubChosen();
+    void seasonChosen();
+    void wholeHistory();
+    void wholeSeason();
+    void okPressed();
+
+    // The club's matches that the filter for its key finds; none for a name no club bears.
+    ScoreTable countClub(const QString& name, const std::function<Condition(int key)>& filter);
+    void showTable(Mode mode, const ScoreTable& table);
+
     WindowState& m_state;
+
+    QGroupBox* Fraestad1 = nullptr;
+    TextBox* TxtEquipo6 = nullptr;
+    QPushButton* CmdOK4 = nullptr;
+    ListBox* LstEscoge4 = nullptr;
+    DropDown* CmbTemp5 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QPushButton* CmdTodo = nullptr;
+    TypeAheadPicker* m_picker = nullptr;
+
+    QGroupBox* Fraestad2 = nullptr;
+    QLabel* Label26 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLabel* Label17 = nullptr;
+    ListBox* LstGolfavor = nullptr;
+    std::array<ListBox*, 13> m_columns{}; // Lst0 to Lst12
+
+    TextBox* TxtGan5 = nullptr;
+    TextBox* TxtEmp5 = nullptr;
+    TextBox* TxtPer5 = nullptr;
+    TextBox* Text1 = nullptr;
+    TextBox* Text2 = nullptr;
+    TextBox* Text3 = nullptr;
+    TextBox* TxtGF5 = nullptr;
+    TextBox* TxtGC5 = nullptr;
 };
