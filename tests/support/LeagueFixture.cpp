@@ -1,10 +1,13 @@
 #include "tests/support/LeagueFixture.h"
 
+#include "app/WindowState.h"
+#include "data/LeagueReader.h"
 #include "data/Table.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QTest>
 #include <stdexcept>
 
 namespace {
@@ -130,10 +133,25 @@ QString LeagueFixture::write(JetVersion version) const {
     return writeJetFile(file, tables, version);
 }
 
+std::unique_ptr<WindowState> LeagueFixture::open(JetVersion version) const {
+    const QString written = write(version);
+    if (!written.isEmpty()) {
+        QTest::qFail(qPrintable(written), __FILE__, __LINE__);
+        return nullptr;
+    }
+    ReadResult read = readLeagueFile(path(QStringLiteral("futbol.mdb")));
+    if (!read.ok()) {
+        QTest::qFail(qPrintable(read.error), __FILE__, __LINE__);
+        return nullptr;
+    }
+    return std::make_unique<WindowState>(folder(), std::move(read.database));
+}
+
 bool LeagueFixture::addPicture(const QString& fileName, QSize size, QColor colour) const {
     QImage image(size, QImage::Format_RGB32);
     image.fill(colour);
-    return image.save(path(fileName), QFileInfo(fileName).suffix().toLatin1().constData());
+    const QByteArray format = QFileInfo(fileName).suffix().toLatin1();
+    return image.save(path(fileName), format.isEmpty() ? nullptr : format.constData());
 }
 
 LeagueFixture::FixtureTable& LeagueFixture::table(const QString& name) {

@@ -9,7 +9,10 @@
 #include <QTemporaryDir>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <vector>
+
+class WindowState;
 
 // One field value as a test writes it: a number, a text, or Null (`Value()` or `nullptr`).
 class Cell {
@@ -68,6 +71,10 @@ public:
     // Writes futbol.mdb into the folder, replacing an earlier one; the writer's reason when
     // it failed, else empty.
     QString write(JetVersion version = JetVersion::Jet4) const;
+
+    // Writes the file and reads it back as the window would: the tables with their seven
+    // record sets. Fails the test (and returns nullptr) when either step fails.
+    std::unique_ptr<WindowState> open(JetVersion version = JetVersion::Jet4) const;
 
     // A picture file of the given pixel size in the folder; the format follows the file
     // name's extension (".bmp", ".jpg", ...). False when it could not be written.

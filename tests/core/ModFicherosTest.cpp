@@ -1,0 +1,96 @@
+#include "core/ModFicheros.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Picture files are found only as exactly the named file in the program's folder.
+class ModFicherosTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void lookup_data();
+    void lookup();
+    void pathJoinsWithSlash();
+    void refusedNamesHaveNoPath();
+
+private:
+    void touch(const QString& relativePath);
+
+    QTemporaryDir m_root;
+    QString m_folder;
+};
+
+void ModFicherosTest::touch(const QString& relativePath) {
+    QFile file(m_root.filePath(relativePath));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("x");
+}
+
+void ModFicherosTest::initTestCase() {
+    // The program's folder is a subfolder, so a file beside it stands for "outside".
+    QVERIFY(QDir(m_root.path()).mkpath(QStringLiteral("prog/sub")));
+    QVERIFY(QDir(m_root.path()).mkpath(QStringLiteral("prog/Carpeta.bmp")));
+    m_folder = m_root.filePath(QStringLiteral("prog"));
+    for (const char* name : {"prog/Barcelona.bmp", "prog/Nou Camp.jpg", "prog/Zarra.jpg",
+                             "prog/B*.bmp", "prog/Bar\\ca.bmp", "prog/..bmp", "prog/...bmp",
+                             "prog/sub/Betis.bmp", "Fuera.bmp", "prog/Real Sociedad.jpg"})
+        touch(QString::fromUtf8(name));
+}
+
+void ModFicherosTest::lookup_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("jpg");
+    QTest::addColumn<int>("found");
+
+    QTest::newRow("crest present") << "Barcelona" << false << 13;
+    QTest::newRow("photo present, blank inside") << "Nou Camp" << true << 12;
+    QTest::newRow("other extension") << "Barcelona" << true << 0;
+    QTest::newRow("missing") << "Sevilla" << false << 0;
+    QTest::newRow("case differs") << "barcelona" << false << 0;
+    QTest::newRow("empty name, no .bmp") << "" << false << 0;
+    QTest::newRow("prefix only") << "Barce" << false << 0;
+    QTest::newRow("star is a plain character") << "B*" << false << 6;
+    QTest::newRow("star matches nothing else") << "Bar*" << false << 0;
+    QTest::newRow("question mark") << "Barcelon?" << false << 0;
+    QTest::newRow("folder of that name") << "Carpeta" << false << 0;
+    QTest::newRow("slash into a subfolder") << "sub/Betis" << false << 0;
+    QTest::newRow("dot-dot out of the folder") << "../Fuera" << false << 0;
+    QTest::newRow("backslash") << "Bar\\ca" << false << 0;
+    QTest::newRow("dot") << "." << false << 0;
+    QTest::newRow("dot-dot") << ".." << false << 0;
+    QTest::newRow("NUL inside") << QStringLiteral("Barcelona") + QChar() + QStringLiteral("x")
+                                << false << 0;
+}
+
+void ModFicherosTest::lookup() {
+    QFETCH(QString, name);
+    QFETCH(bool, jpg);
+    QFETCH(int, found);
+    const int result =
+        jpg ? ModFicheros::ExisteJpg(m_folder, name) : ModFicheros::ExisteBmp(m_folder, name);
+    QCOMPARE(result, found);
+}
+
+void ModFicherosTest::pathJoinsWithSlash() {
+    QCOMPARE(
+        ModFicheros::picturePath(m_folder, QStringLiteral("Real Sociedad"), QStringLiteral(".jpg")),
+        m_folder + QStringLiteral("/Real Sociedad.jpg"));
+    // The empty name is the file that is only the extension.
+    QCOMPARE(ModFicheros::picturePath(m_folder, QString(), QStringLiteral(".bmp")),
+             m_folder + QStringLiteral("/.bmp"));
+    touch(QStringLiteral("prog/.bmp"));
+    QCOMPARE(ModFicheros::ExisteBmp(m_folder, QString()), 4);
+}
+
+void ModFicherosTest::refusedNamesHaveNoPath() {
+    for (const char* name : {"a/b", "..", ".", "a\\b", "../Fuera"})
+        QVERIFY2(
+            ModFicheros::picturePath(m_folder, QString::fromLatin1(name), QStringLiteral(".bmp"))
+                .isEmpty(),
+            name);
+}
+
+QTEST_GUILESS_MAIN(ModFicherosTest)
+#include "ModFicherosTest.moc"
