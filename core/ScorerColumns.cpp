@@ -1,0 +1,9 @@
+#include "core/ScorerColumns.h"
+
+namespace ScorerColumns {
+
+int pairOfRow(int row) {
+    return row >= 0 && row < listedRows ? row / rowsPerPair : -1;
+}
+
+} // namespace ScorerColumns

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <vector>
+
+class Condition;
+class RecordSet;
+
+struct Scorer {
+    QString name;
+    int goals = 0;
+};
+
+// The goal totals of every scorer of a walk of goal rows, however many there are. Names are
+// told apart exactly (case and accents count); scorers stand in the order of their first
+// goal row.
+class ScorerTally {
+public:
+    // Counts the rows of RsJugador that the condition finds, in the record set's order.
+    static ScorerTally ofGoalRows(RecordSet& RsJugador, const Condition& rows);
+
+    // A row without a name is not counted.
+    void add(const QString& name, int goals);
+    int size() const { return static_cast<int>(m_scorers.size()); }
+
+    // Highest total first; equal totals keep the order of the first goal rows.
+    std::vector<Scorer> ranked() const;
+
+private:
+    std::vector<Scorer> m_scorers;
+    QHash<QString, int> m_indexOfName;
+};

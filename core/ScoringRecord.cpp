@@ -1,0 +1,26 @@
+#include "core/ScoringRecord.h"
+
+#include "core/Lookups.h"
+#include "data/LeagueConditions.h"
+#include "data/RecordSet.h"
+
+ScoringRecord ScoringRecord::of(RecordSet& RsJugadoreAnos, RecordSet& RsJugador,
+                                const QString& player) {
+    ScoringRecord record;
+    int total = 0;
+    const Condition rows = LeagueConditions::squadRowsOfPlayer(player);
+    for (bool found = RsJugadoreAnos.findFirst(rows); found;
+         found = RsJugadoreAnos.findNext(rows)) {
+        const QString season = RsJugadoreAnos.field(u"anos").toText();
+        record.seasons.append(season);
+        record.clubs.append(RsJugadoreAnos.field(u"equipo").toText());
+        if (!season.isEmpty()) {
+            const int goals = SumaGolJug(RsJugador, season, player);
+            record.goals.append(QString::number(goals));
+            total += goals;
+        }
+    }
+    record.clubs.append(QStringLiteral("Total Goles"));
+    record.goals.append(QString::number(total));
+    return record;
+}
