@@ -2,6 +2,12 @@
 
 #include <QWidget>
 
+class DropDown;
+class ListBox;
+class PictureBox;
+class QGroupBox;
+class QPushButton;
+class TextBox;
 class WindowState;
 
 // Tab "Jornada": a matchday's results, a side's scorers and squad, a player's record.
@@ -18,5 +24,38 @@ Q_SIGNALS:
     void topScorersRequested(const QString& club, const QString& season);
 
 private:
+    void buildControls();
+    // Each column list under its header label.
+    ListBox* headedList(QWidget* frame, const char* name, const QString& header, int left, int top,
+                        int width, int height);
+    void fillMatchdays();
+    void showMatchday();
+    void showSide(ListBox* clickedSide);
+    void showScoringRecord();
+
     WindowState& m_state;
+
+    QGroupBox* FraPart1 = nullptr;
+    DropDown* CmbTemp3 = nullptr;
+    DropDown* CmbJorn3 = nullptr;
+    QPushButton* cmdjornada = nullptr;
+    ListBox* LstLocal3 = nullptr;
+    ListBox* LstGlocal = nullptr;
+    ListBox* LstGvisitante = nullptr;
+    ListBox* LstVisitante3 = nullptr;
+
+    QGroupBox* Frapart2 = nullptr;
+    TextBox* TxtEquipo2 = nullptr;
+    ListBox* LstJugador = nullptr;
+    ListBox* LstGoljug = nullptr;
+
+    QGroupBox* Frame4 = nullptr;
+    ListBox* LstPlantilla3 = nullptr;
+    ListBox* LstTotGol3 = nullptr;
+
+    QGroupBox* Frame5 = nullptr;
+    ListBox* LstJugTemp3 = nullptr;
+    ListBox* LstJugEquipo3 = nullptr;
+    ListBox* LstJugGol3 = nullptr;
+    PictureBox* ImgFotoJug3 = nullptr;
 };

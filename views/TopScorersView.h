@@ -1,7 +1,17 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
+#include <array>
+#include <optional>
 
+class Condition;
+class DropDown;
+class ListBox;
+class QGroupBox;
+class QPushButton;
+class TextBox;
+class TypeAheadPicker;
 class WindowState;
 
 // Tab "Pichichis": a club's scorers of a season or of its whole history.
@@ -14,5 +24,34 @@ public:
     void showFromMatchday(const QString& club, const QString& season);
 
 private:
+    void buildControls();
+    void resetPicker();
+    void pickClub();
+    void listSeason();
+    void listHistory();
+    void listLeagueSeason();
+    // EquipoElegido <- the club selected in LstEscoge2; its key, none when the name is no club.
+    std::optional<int> chooseClub();
+    // Replaces the listing: the caption, then the best scorers of the rows in the four pairs
+    // (no rows: empty lists).
+    void showScorers(const QString& caption, const std::optional<Condition>& rows);
+    void clearScorers();
+
     WindowState& m_state;
+    TypeAheadPicker* m_picker = nullptr;
+
+    QGroupBox* FraGoleador1 = nullptr;
+    TextBox* TxtEquipo4 = nullptr;
+    ListBox* LstEscoge2 = nullptr;
+    QPushButton* CmdOK2 = nullptr;
+    DropDown* CmbTemp4 = nullptr;
+    QPushButton* CmdTodo4 = nullptr;
+    QPushButton* CmdTodoAño = nullptr;
+
+    QGroupBox* FraGoleadores = nullptr;
+    struct ColumnPair {
+        ListBox* names = nullptr;
+        ListBox* goals = nullptr;
+    };
+    std::array<ColumnPair, 4> m_pairs; // LstJug41/LstGol41 to LstJug44/LstGol44
 };
