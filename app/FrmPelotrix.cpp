@@ -1,9 +1,12 @@
 #include "app/FrmPelotrix.h"
 
 #include "app/WindowState.h"
+#include "core/LeagueSeasons.h"
 #include "core/Lookups.h"
 #include "data/LeagueReader.h"
 #include "data/LeagueSchema.h"
+#include "ui/DropDown.h"
+#include "ui/TextBox.h"
 #include "ui/Twips.h"
 #include "views/AllTimeView.h"
 #include "views/HeadToHeadView.h"
@@ -14,6 +17,8 @@
 #include "views/TeamSeasonView.h"
 #include "views/TopScorersView.h"
 
+#include <QFontDatabase>
+#include <QIcon>
 #include <QTabWidget>
 
 namespace {
@@ -22,13 +27,31 @@ namespace {
 constexpr int tabWidth = 19900;
 constexpr int tabHeight = 10300;
 
+// Arial 9 pt, or its metric twin where Arial is not installed.
+QFont captionFont() {
+    const QString family = QFontDatabase::hasFamily(QStringLiteral("Arial"))
+                               ? QStringLiteral("Arial")
+                               : QStringLiteral("Liberation Sans");
+    return QFont(family, 9);
+}
+
+QIcon pelotrixIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 256})
+        icon.addFile(QStringLiteral(":/icons/pelotrix-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
 } // namespace
 
 FrmPelotrix::FrmPelotrix(const QString& folder, QWidget* parent)
-    : QMainWindow(parent)
-{
+    : QMainWindow(parent) {
     setObjectName(QStringLiteral("FrmPelotrix"));
     setWindowTitle(QStringLiteral("El Pelotrix"));
+    // The icons live in the GUI library, a static one, so its resources need a nudge.
+    Q_INIT_RESOURCE(resources);
+    setWindowIcon(pelotrixIcon());
+    setFont(captionFont());
 
     const QString path = folder + QStringLiteral("/futbol.mdb");
     ReadResult read = readLeagueFile(path);
@@ -44,12 +67,12 @@ FrmPelotrix::FrmPelotrix(const QString& folder, QWidget* parent)
     m_state = std::make_unique<WindowState>(folder, std::move(read.database));
     buildViews();
     wireJumps();
+    fillStartupLists();
 }
 
 FrmPelotrix::~FrmPelotrix() = default;
 
-void FrmPelotrix::buildViews()
-{
+void FrmPelotrix::buildViews() {
     auto* central = new QWidget(this);
     setCentralWidget(central);
     SSTab1 = new QTabWidget(central);
@@ -76,8 +99,7 @@ void FrmPelotrix::buildViews()
     SSTab1->setCurrentIndex(1);
 }
 
-void FrmPelotrix::wireJumps()
-{
+void FrmPelotrix::wireJumps() {
     connect(m_standings, &StandingsView::teamSeasonRequested, this,
             [this](const QString& club, const QString& season) {
                 SSTab1->setCurrentIndex(1);
@@ -95,17 +117,36 @@ void FrmPelotrix::wireJumps()
             });
 }
 
-QString FrmPelotrix::NombredeEquipo(int CodEquipo)
-{
+void FrmPelotrix::fillStartupLists() {
+    // Setting a drop-down's text runs none of its handlers, so every view stays empty.
+    if (auto* CmbJorn3 = findChild<DropDown*>(QStringLiteral("CmbJorn3"))) {
+        for (const QString& matchday : startupMatchdays())
+            CmbJorn3->addItem(matchday);
+        CmbJorn3->setText(CmbJorn3->itemText(0));
+    }
+    auto* CmbTemp1 = findChild<DropDown*>(QStringLiteral("CmbTemp1"));
+    auto* CmbTemp3 = findChild<DropDown*>(QStringLiteral("CmbTemp3"));
+    for (DropDown* seasons : {CmbTemp1, CmbTemp3}) {
+        if (!seasons)
+            continue;
+        for (const QString& season : leagueSeasons())
+            seasons->addItem(season);
+        seasons->setText(seasons->itemText(0));
+    }
+    for (const char* name : {"TxtEquipo", "TxtJug7", "Text4"}) {
+        if (auto* box = findChild<TextBox*>(QString::fromLatin1(name)))
+            box->clear();
+    }
+}
+
+QString FrmPelotrix::NombredeEquipo(int CodEquipo) {
     return ::NombredeEquipo(m_state->Equipos, CodEquipo);
 }
 
-QString FrmPelotrix::Incidencia(const QString& CodInci) const
-{
+QString FrmPelotrix::Incidencia(const QString& CodInci) const {
     return ::Incidencia(CodInci);
 }
 
-int FrmPelotrix::SumaGolJug(const QString& Tempo, const QString& Nombrejug)
-{
+int FrmPelotrix::SumaGolJug(const QString& Tempo, const QString& Nombrejug) {
     return ::SumaGolJug(m_state->RsJugador, Tempo, Nombrejug);
 }

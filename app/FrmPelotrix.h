@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMainWindow>
-
 #include <memory>
 
 class AllTimeView;
@@ -35,6 +34,7 @@ public:
 private:
     void buildViews();
     void wireJumps();
+    void fillStartupLists();
 
     QString m_startupError;
     std::unique_ptr<WindowState> m_state;
