@@ -1,0 +1,18 @@
+#include "tools/pelotrix-db/DemoFolder.h"
+
+#include "tools/pelotrix-db/DemoLeague.h"
+#include "tools/pelotrix-db/DemoPictures.h"
+#include "tools/pelotrix-db/LeagueFileWriter.h"
+
+#include <QDir>
+
+QString writeDemoFolder(const QString& folder, int scale) {
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("no se puede crear la carpeta %1").arg(folder);
+    const DemoLeague league(scale);
+    const QString error =
+        writeLeagueFile(QDir(folder).filePath(QStringLiteral("futbol.mdb")), league.tables());
+    if (!error.isEmpty())
+        return error;
+    return writeDemoPictures(league, folder);
+}

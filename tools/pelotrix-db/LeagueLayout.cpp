@@ -1,0 +1,105 @@
+#include "tools/pelotrix-db/LeagueLayout.h"
+
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+LayoutField text(const char* name, int width, FieldRule rule = FieldRule::None) {
+    return {{QString::fromLatin1(name), ColumnType::Text, width}, false, rule};
+}
+
+LayoutField number(const char* name, ColumnType type, FieldRule rule = FieldRule::None) {
+    return {{QString::fromLatin1(name), type, 0}, false, rule};
+}
+
+LayoutField nullable(LayoutField field) {
+    field.nullable = true;
+    return field;
+}
+
+} // namespace
+
+std::vector<Column> LayoutTable::columns() const {
+    std::vector<Column> result;
+    for (const LayoutField& field : fields)
+        result.push_back(field.column);
+    return result;
+}
+
+const std::vector<LayoutTable>& leagueLayout() {
+    constexpr int nameWidth = 50;
+    static const std::vector<LayoutTable> layout = {
+        {QStringLiteral("equipos"),
+         {number("clave", ColumnType::Integer, FieldRule::ClubKey),
+          text("nombre", nameWidth, FieldRule::ClubName), nullable(text("completo", 100)),
+          nullable(text("estadio", nameWidth))}},
+        {QStringLiteral("partidos"),
+         {text("partido", 12, FieldRule::MatchKey), number("casa", ColumnType::Integer),
+          number("fuera", ColumnType::Integer)}},
+        {QStringLiteral("temporad"),
+         {text("temporada", 4, FieldRule::Season),
+          text("equipo", nameWidth, FieldRule::ClubNameRef),
+          nullable(number("puesto", ColumnType::Integer)), number("puntos", ColumnType::Integer),
+          number("gf", ColumnType::Integer), number("gc", ColumnType::Integer),
+          nullable(text("Incidencia", 10))}},
+        {QStringLiteral("jugador"),
+         {text("temp", 4, FieldRule::Season), text("jorn", 2, FieldRule::Matchday),
+          number("equipo", ColumnType::Integer, FieldRule::ClubKeyRef), text("nombre", nameWidth),
+          number("gol", ColumnType::Integer)}},
+        {QStringLiteral("jugadore"),
+         {text("nombre", nameWidth), nullable(text("anos", 4, FieldRule::Season)),
+          nullable(text("equipo", nameWidth, FieldRule::ClubNameRef))}},
+        {QStringLiteral("tempotot"),
+         {number("puesto", ColumnType::Integer), text("equipo", nameWidth, FieldRule::ClubNameRef),
+          number("puntos", ColumnType::Long), number("gf", ColumnType::Long),
+          number("gc", ColumnType::Long), number("temporadas", ColumnType::Integer)}},
+    };
+    return layout;
+}
+
+const LayoutTable& layoutTable(QStringView name) {
+    for (const LayoutTable& table : leagueLayout()) {
+        if (table.name == name)
+            return table;
+    }
+    throw std::invalid_argument("no such league table");
+}
+
+const QStringList& leagueSeasons() {
+    static const QStringList seasons = [] {
+        QStringList list;
+        for (int year = 1929; year <= 2003; ++year) {
+            if (year < 1937 || year > 1939)
+                list.append(QString::number(year));
+        }
+        return list;
+    }();
+    return seasons;
+}
+
+bool isLeagueSeason(QStringView label) {
+    return leagueSeasons().contains(label);
+}
+
+qint64 columnMinimum(ColumnType type) {
+    switch (type) {
+    case ColumnType::Byte:
+        return 0;
+    case ColumnType::Integer:
+        return std::numeric_limits<qint16>::min();
+    default:
+        return std::numeric_limits<qint32>::min();
+    }
+}
+
+qint64 columnMaximum(ColumnType type) {
+    switch (type) {
+    case ColumnType::Byte:
+        return 255;
+    case ColumnType::Integer:
+        return std::numeric_limits<qint16>::max();
+    default:
+        return std::numeric_limits<qint32>::max();
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "data/Table.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// What a field's values must be beyond their type.
+enum class FieldRule {
+    None,
+    Season,      // a season label of the league
+    Matchday,    // two digits, from "01"
+    MatchKey,    // the 12-character partido key
+    ClubKey,     // a clave of equipos, in a partido key's three characters
+    ClubKeyRef,  // names a clave of equipos
+    ClubName,    // a nombre of equipos, unique there
+    ClubNameRef, // names a nombre of equipos
+};
+
+struct LayoutField {
+    Column column;
+    bool nullable = false;
+    FieldRule rule = FieldRule::None;
+};
+
+struct LayoutTable {
+    QString name;
+    std::vector<LayoutField> fields;
+
+    std::vector<Column> columns() const;
+};
+
+// The six tables as pelotrix-db writes them: field order, types, text widths, which may be Null.
+const std::vector<LayoutTable>& leagueLayout();
+const LayoutTable& layoutTable(QStringView name);
+
+// "1929" to "1936" and "1940" to "2003".
+const QStringList& leagueSeasons();
+bool isLeagueSeason(QStringView label);
+
+// The smallest and largest whole number a numeric column holds.
+qint64 columnMinimum(ColumnType type);
+qint64 columnMaximum(ColumnType type);
