@@ -26,14 +26,28 @@ using Kind = Condition::Node::Kind;
 // A text read as a number: blanks around it, an optional sign, digits with an optional
 // decimal point, nothing else; the decimal point is always '.', whatever the locale.
 std::optional<double> readNumber(QStringView text) {
-    text = text.trimmed();
+    while (!text.isEmpty() && text.front() == u' ')
+        text = text.sliced(1);
+    while (!text.isEmpty() && text.back() == u' ')
+        text.chop(1);
     bool negative = false;
     if (!text.isEmpty() && (text.front() == u'-' || text.front() == u'+')) {
         negative = text.front() == u'-';
         text = text.sliced(1);
     }
+    if (text.isEmpty())
+        return std::nullopt;
+    // Keys are whole numbers: read plain digits directly, the rest through from_chars.
+    if (text.size() <= 15) {
+        qint64 whole = 0;
+        qsizetype i = 0;
+        for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
+            whole = whole * 10 + (text[i].unicode() - u'0');
+        if (i == text.size())
+            return negative ? -double(whole) : double(whole);
+    }
     char digits[64];
-    if (text.isEmpty() || text.size() > qsizetype(sizeof digits))
+    if (text.size() > qsizetype(sizeof digits))
         return std::nullopt;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i].unicode();
@@ -57,11 +71,40 @@ QStringView slice(QStringView text, int first, int last) {
     return text.sliced(start, std::min<qsizetype>(last - first + 1, text.size() - start));
 }
 
+// One UTF-16 unit without its case; plain ASCII takes no table look-up.
+char16_t foldCase(char16_t unit) {
+    if (unit < 0x80)
+        return unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit;
+    return static_cast<char16_t>(QChar::toCaseFolded(static_cast<char32_t>(unit)));
+}
+
+QString foldCase(QStringView text) {
+    QString folded(text.size(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        folded[i] = QChar(foldCase(text[i].unicode()));
+    return folded;
+}
+
+// Whether text begins with an already folded prefix, ignoring case; no new string per row.
+bool startsWithFolded(QStringView text, QStringView folded) {
+    if (text.size() < folded.size())
+        return false;
+    for (qsizetype i = 0; i < folded.size(); ++i) {
+        if (foldCase(text[i].unicode()) != folded[i].unicode())
+            return false;
+    }
+    return true;
+}
+
+bool equalsFolded(QStringView text, QStringView folded) {
+    return text.size() == folded.size() && startsWithFolded(text, folded);
+}
+
 // One node of a condition with its field resolved to a column; children by index.
 struct BoundNode {
     Kind kind = Kind::TextEquals;
     int column = -1;
-    QString text;
+    QString folded; // the condition's text without case
     double number = 0;
     std::optional<double> textAsNumber; // a text compared with a number field
     int first = 0;
@@ -88,7 +131,7 @@ struct Condition::Bound::Impl {
         }
         BoundNode& bound = nodes[index];
         bound.column = table->columnIndex(node.field);
-        bound.text = node.text;
+        bound.folded = foldCase(node.text);
         bound.number = node.number;
         bound.first = node.first;
         bound.last = node.last;
@@ -125,23 +168,19 @@ struct Condition::Bound::Impl {
     static bool textMatches(const BoundNode& node, QStringView text) {
         switch (node.kind) {
         case Kind::TextEquals:
-            return text.size() == node.text.size() &&
-                   text.compare(node.text, Qt::CaseInsensitive) == 0;
+            return equalsFolded(text, node.folded);
         case Kind::NumberEquals: {
             const std::optional<double> number = readNumber(text);
             return number && *number == node.number;
         }
         case Kind::BeginsWith:
-            return text.startsWith(node.text, Qt::CaseInsensitive);
+            return startsWithFolded(text, node.folded);
         case Kind::SliceNumber: {
             const std::optional<double> number = readNumber(slice(text, node.first, node.last));
             return number && *number == node.number;
         }
-        case Kind::SliceText: {
-            const QStringView part = slice(text, node.first, node.last);
-            return part.size() == node.text.size() &&
-                   part.compare(node.text, Qt::CaseInsensitive) == 0;
-        }
+        case Kind::SliceText:
+            return equalsFolded(slice(text, node.first, node.last), node.folded);
         case Kind::And:
         case Kind::Or:
             break;

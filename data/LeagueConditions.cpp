@@ -53,7 +53,8 @@ Condition clubNameBeginsWith(const QString& typed) {
 }
 
 Condition matchesOfClubInSeason(int key, const QString& season) {
-    return (homeKeyIs(key) && seasonIs(season)) || (awayKeyIs(key) && seasonIs(season));
+    // The season first: most rows fail on it before a key slice has to be read as a number.
+    return (seasonIs(season) && homeKeyIs(key)) || (seasonIs(season) && awayKeyIs(key));
 }
 
 Condition matchesOfClub(int key) {

@@ -1,0 +1,131 @@
+#include "data/RecordSet.h"
+
+#include "tests/support/MemoryTables.h"
+
+#include <QTest>
+
+class RecordSetTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void order_data();
+    void order();
+    void laterKeysBreakTies();
+    void findWalksEachMatchOnceInOrder();
+    void findWithoutMatch();
+    void moveWalksAllRows();
+    void emptyTableIsAtEnd();
+    void fieldNamesIgnoreCase();
+};
+
+void RecordSetTest::order_data() {
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QList<int>>("order");
+
+    QTest::newRow("case ignored, ties in table order")
+        << QStringList{"b", "A", "a", "B"} << QList<int>{1, 2, 0, 3};
+    QTest::newRow("accents beside their letter")
+        << QStringList{"Zaragoza", "Ávila", "Atlético", "Atletico", "Betis"}
+        << QList<int>{3, 2, 1, 4, 0};
+    QTest::newRow("ñ after n") << QStringList{"Ona", "Nuñez", "Ñandú", "Nunez", "Nz"}
+                               << QList<int>{3, 1, 4, 2, 0};
+    QTest::newRow("Null first") << QStringList{"b", "~", "a", "~"} << QList<int>{1, 3, 2, 0};
+    QTest::newRow("Null before the empty text") << QStringList{"a", "", "~"} << QList<int>{2, 1, 0};
+    QTest::newRow("numbers numerically")
+        << QStringList{"#10", "#9", "#100", "#-1", "#9.5"} << QList<int>{3, 1, 4, 0, 2};
+    QTest::newRow("numbers before texts")
+        << QStringList{"x", "#5", "~", "1"} << QList<int>{2, 1, 3, 0};
+}
+
+void RecordSetTest::order() {
+    QFETCH(QStringList, values);
+    QFETCH(QList<int>, order);
+
+    QList<QStringList> rows;
+    for (int i = 0; i < values.size(); ++i)
+        rows.append({QStringLiteral("#%1").arg(i), values[i]});
+    const Table table = memoryTable(QStringLiteral("t"), {"#id", "valor"}, rows);
+    RecordSet records(table, {{QStringLiteral("valor")}});
+
+    QList<int> ids;
+    for (const QString& id : walkRows(records, {QStringLiteral("id")}))
+        ids.append(id.toInt());
+    QCOMPARE(ids, order);
+}
+
+void RecordSetTest::laterKeysBreakTies() {
+    const Table table = memoryTable(QStringLiteral("t"), {"a", "#b", "#id"},
+                                    {{"y", "#2", "#0"},
+                                     {"X", "#10", "#1"},
+                                     {"x", "#2", "#2"},
+                                     {"Y", "#2", "#3"},
+                                     {"x", "~", "#4"}});
+    RecordSet records(table, {{QStringLiteral("A")}, {QStringLiteral("b")}});
+    QCOMPARE(walkRows(records, {"id"}), (QStringList{"4", "2", "1", "0", "3"}));
+}
+
+void RecordSetTest::findWalksEachMatchOnceInOrder() {
+    const Table table = memoryTable(QStringLiteral("t"), {"nombre", "#n"},
+                                    {{"c", "#1"}, {"a", "#1"}, {"b", "#2"}, {"d", "#1"}});
+    RecordSet records(table, {{QStringLiteral("nombre")}});
+    const Condition one = Condition::numberEquals(QStringLiteral("n"), 1);
+
+    QCOMPARE(findRows(records, one, {"nombre"}), (QStringList{"a", "c", "d"}));
+    QVERIFY(records.noMatch());
+    QVERIFY(!records.findNext(one));
+    QVERIFY(records.noMatch());
+
+    // A new walk starts from the first row whatever the last one left.
+    QVERIFY(records.findFirst(one));
+    QVERIFY(!records.noMatch());
+    QCOMPARE(shownValue(records.field(u"nombre")), QStringLiteral("a"));
+}
+
+void RecordSetTest::findWithoutMatch() {
+    const Table table = memoryTable(QStringLiteral("t"), {"nombre"}, {{"a"}, {"b"}});
+    RecordSet records(table, {});
+    QVERIFY(
+        records.findFirst(Condition::textEquals(QStringLiteral("nombre"), QStringLiteral("b"))));
+
+    QVERIFY(
+        !records.findFirst(Condition::textEquals(QStringLiteral("nombre"), QStringLiteral("z"))));
+    QVERIFY(records.noMatch());
+    QVERIFY(records.field(u"nombre").isNull());
+}
+
+void RecordSetTest::moveWalksAllRows() {
+    const Table table = memoryTable(QStringLiteral("t"), {"#puesto"}, {{"#3"}, {"#1"}, {"#2"}});
+    RecordSet records(table, {{QStringLiteral("puesto")}});
+
+    QCOMPARE(walkRows(records, {"puesto"}), (QStringList{"1", "2", "3"}));
+    QVERIFY(records.eof());
+    QVERIFY(records.field(u"puesto").isNull());
+    records.moveNext();
+    QVERIFY(records.eof());
+    records.moveFirst();
+    QVERIFY(!records.eof());
+    QCOMPARE(records.field(u"puesto"), Value::number(1));
+}
+
+void RecordSetTest::emptyTableIsAtEnd() {
+    const Table table = memoryTable(QStringLiteral("t"), {"nombre"}, {});
+    RecordSet records(table, {{QStringLiteral("nombre")}});
+    records.moveFirst();
+    QVERIFY(records.eof());
+    QVERIFY(!records.findFirst(Condition::beginsWith(QStringLiteral("nombre"), QString())));
+    QVERIFY(records.noMatch());
+}
+
+void RecordSetTest::fieldNamesIgnoreCase() {
+    const Table table = memoryTable(QStringLiteral("t"), {"Temporada", "#gf", "Incidencia"},
+                                    {{"1999", "#40", "~"}});
+    RecordSet records(table, {{QStringLiteral("TEMPORADA")}});
+    records.moveFirst();
+    QCOMPARE(records.field(u"temporada"), Value::text(QStringLiteral("1999")));
+    QCOMPARE(records.field(u"GF"), Value::number(40));
+    QVERIFY(records.field(u"incidencia").isNull());
+    QVERIFY(records.field(u"falta").isNull());
+}
+
+QTEST_GUILESS_MAIN(RecordSetTest)
+#include "RecordSetTest.moc"

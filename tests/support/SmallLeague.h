@@ -1,0 +1,8 @@
+#pragma once
+
+#include "data/LeagueDatabase.h"
+
+// The six league tables with a few rows each, in no particular order: names that differ in
+// case and accents, "ñ", quotes, Nulls, numbers that sort differently as texts, and `partido`
+// keys whose club slices carry leading zeros, leading blanks and trailing blanks.
+LeagueDatabase smallLeague();
