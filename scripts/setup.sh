@@ -9,8 +9,9 @@ build_dir=${PELOTRIX_BUILD_DIR:-$root/build}
 packages=(cmake g++ make pkg-config git qt6-base-dev libgl-dev mdbtools-dev fonts-liberation)
 if [[ ${1:-} == --test ]]; then
     # mdb-export and the npm package mdb-reader read the writer's files back in the tests;
-    # sqlite is the reference the benchmarks compare against.
-    packages+=(mdbtools nodejs npm libsqlite3-dev)
+    # sqlite is the reference the benchmarks compare against; locales lets the reader's test
+    # build a Spanish LC_NUMERIC.
+    packages+=(mdbtools nodejs npm libsqlite3-dev locales)
 fi
 
 missing=()
