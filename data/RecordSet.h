@@ -21,7 +21,7 @@ public:
     RecordSet(const Table& table, std::vector<SortKey> orderBy);
 
     // The first row in order that meets the condition becomes current; false and noMatch()
-    // when none does.
+    // when none does, and then there is no current row (eof(), every field Null).
     bool findFirst(const Condition& condition);
     // The next such row after the current one becomes current.
     bool findNext(const Condition& condition);
