@@ -179,7 +179,6 @@ void DemoHistory::createClubs() {
         m_clubs.push_back(club);
 
         DemoClub shown;
-        shown.key = club.key;
         shown.nombre = club.names.nombre;
         shown.estadio = club.names.estadio;
         shown.colour = palette[(i * 5) % 12];

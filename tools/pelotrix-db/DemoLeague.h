@@ -7,7 +7,6 @@
 #include <vector>
 
 struct DemoClub {
-    int key = 0;
     QString nombre;
     QString estadio; // empty when the club has none
     QColor colour;

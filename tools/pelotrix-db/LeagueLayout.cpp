@@ -1,7 +1,6 @@
 #include "tools/pelotrix-db/LeagueLayout.h"
 
 #include <limits>
-#include <stdexcept>
 
 namespace {
 
@@ -56,14 +55,6 @@ const std::vector<LayoutTable>& leagueLayout() {
           number("gc", ColumnType::Long), number("temporadas", ColumnType::Integer)}},
     };
     return layout;
-}
-
-const LayoutTable& layoutTable(QStringView name) {
-    for (const LayoutTable& table : leagueLayout()) {
-        if (table.name == name)
-            return table;
-    }
-    throw std::invalid_argument("no such league table");
 }
 
 const QStringList& leagueSeasons() {

@@ -33,7 +33,6 @@ struct LayoutTable {
 
 // The six tables as pelotrix-db writes them: field order, types, text widths, which may be Null.
 const std::vector<LayoutTable>& leagueLayout();
-const LayoutTable& layoutTable(QStringView name);
 
 // "1929" to "1936" and "1940" to "2003".
 const QStringList& leagueSeasons();
