@@ -16,7 +16,7 @@ template <typename Widget>
 Widget* make(QWidget* parent, const char* name, int left, int top, int width, int height)
 {
     auto* widget = new Widget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
+    widget->setObjectName(QString::fromUtf8(name));
     Twips::place(widget, left, top, width, height);
     return widget;
 }

@@ -104,6 +104,7 @@ void TopScorersViewTest::startUpTexts() {
     QCOMPARE(CmdTodo4->text(), QStringLiteral("TODO EL EQUIPO"));
     QVERIFY(CmdTodo4->isEnabled());
     QCOMPARE(CmdTodoAno->text(), QStringLiteral("TODO EL AÑO"));
+    QCOMPARE(CmdTodoAno->objectName(), QStringLiteral("CmdTodoAño"));
     QCOMPARE(CmdOK2->text(), QStringLiteral("Ok"));
     QCOMPARE(FraGoleadores->title(), QStringLiteral("Goleadores"));
     QGroupBox* FraGoleador1 = control<QGroupBox>("FraGoleador1");

@@ -31,9 +31,9 @@ protected:
     // The control of that name and kind; fails the test with the name and returns nullptr
     // when there is none. Use as `QVERIFY(list = control<ListBox>("LstEscoge"))`.
     template <class T> T* control(const char* name) const {
-        T* found = m_window ? m_window->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+        T* found = m_window ? m_window->findChild<T*>(QString::fromUtf8(name)) : nullptr;
         if (!found)
-            QTest::qFail(qPrintable(QStringLiteral("no control %1").arg(QLatin1String(name))),
+            QTest::qFail(qPrintable(QStringLiteral("no control %1").arg(QString::fromUtf8(name))),
                          __FILE__, __LINE__);
         return found;
     }
