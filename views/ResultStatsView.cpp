@@ -24,27 +24,50 @@
 
 namespace {
 
-// Places inside Fraestad2, in twips.
+// Places inside Fraestad2, in twips; the table's columns and height follow the font.
+constexpr int frame1Top = 350;
 constexpr int tableTop = 1200;
-constexpr int rowHeight = 255;
-constexpr int tableHeight = ScoreTable::size * rowHeight + 80;
-constexpr int rowNumbersLeft = 1400;
 constexpr int rowNumbersWidth = 450;
-constexpr int columnsLeft = rowNumbersLeft + rowNumbersWidth + 60;
-constexpr int totalsTop = tableTop + tableHeight + 300;
-constexpr int boxHeight = 330;
+constexpr int columnsLeft = 1950; // where Label17's text begins
 constexpr int frameMargin = 60;
+constexpr int gap = 60;
+constexpr int boxHeight = 330;
 
 // The numbers over the columns, as laid out.
 const QString columnNumbers = QStringLiteral(
     "   0      1      2      3      4      5      6      7      8      9    10     11    12 ");
 
-// A column list of the table: fixed at 13 rows, so it never scrolls.
-ListBox* tableList(QWidget* parent, const char* name, int left, int width, bool paleYellow) {
-    ListBox* list = Controls::list(parent, name, left, tableTop, width, tableHeight, paleYellow);
+// A list of the table: it holds 13 rows at most, so it never scrolls.
+ListBox* tableList(QWidget* parent, const char* name, bool paleYellow) {
+    ListBox* list = Controls::list(parent, name, 0, tableTop, rowNumbersWidth, 0, paleYellow);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return list;
+}
+
+// Where the middle of each column number of Label17 stands, in pixels from its text's start.
+std::array<int, ScoreTable::size> numberCentres(const QFontMetrics& metrics) {
+    static const QRegularExpression numberPattern(QStringLiteral("\\d+"));
+    std::array<int, ScoreTable::size> centres{};
+    int c = 0;
+    for (const QRegularExpressionMatch& match : numberPattern.globalMatch(columnNumbers)) {
+        if (c == ScoreTable::size)
+            break;
+        const int start = metrics.horizontalAdvance(columnNumbers.left(match.capturedStart()));
+        centres[c++] = start + metrics.horizontalAdvance(match.captured()) / 2;
+    }
+    return centres;
+}
+
+// The height in pixels of a list that shows all rows of the table.
+int tablePixels(ListBox* list) {
+    const bool empty = list->count() == 0;
+    if (empty)
+        list->addItem(QStringLiteral("0"));
+    const int row = list->sizeHintForRow(0);
+    if (empty)
+        list->clear();
+    return ScoreTable::size * row + 2 * list->frameWidth();
 }
 
 void appendCentred(ListBox* list, const QString& text) {
@@ -60,7 +83,7 @@ ResultStatsView::ResultStatsView(WindowState& state, QWidget* parent)
     buildPicker();
     buildTable();
     buildTotals();
-    alignColumns();
+    layoutTable();
 }
 
 void ResultStatsView::buildPicker() {
@@ -91,18 +114,18 @@ void ResultStatsView::buildPicker() {
 void ResultStatsView::buildTable() {
     Fraestad2 =
         Controls::frame(this, "Fraestad2", QStringLiteral("Fraestad2"), 4440, 120, 15140, 9400);
-    Label26 = Controls::label(Fraestad2, "Label26", QStringLiteral("Label26"), 150,
-                              tableTop + tableHeight / 2 - 300, rowNumbersLeft - 200, 600);
+    Label26 =
+        Controls::label(Fraestad2, "Label26", QStringLiteral("Label26"), 150, tableTop, 1200, 600);
     Label26->setWordWrap(true);
     Label26->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Frame1 = Controls::frame(Fraestad2, "Frame1", QStringLiteral("Frame1"),
-                             columnsLeft - frameMargin, 350, 5600, 750);
+                             columnsLeft - frameMargin, frame1Top, 5600, 750);
     Label17 = Controls::label(Frame1, "Label17", columnNumbers, frameMargin, 330, 5600, 300);
-    LstGolfavor = tableList(Fraestad2, "LstGolfavor", rowNumbersLeft, rowNumbersWidth, false);
+    LstGolfavor = tableList(Fraestad2, "LstGolfavor", false);
     LstGolfavor->setBackground(QColor(0xC0, 0xC0, 0xC0));
     for (int c = 0; c < ScoreTable::size; ++c) {
         const QByteArray name = "Lst" + QByteArray::number(c);
-        m_columns[c] = tableList(Fraestad2, name.constData(), columnsLeft, 400, true);
+        m_columns[c] = tableList(Fraestad2, name.constData(), true);
     }
 }
 
@@ -111,16 +134,18 @@ void ResultStatsView::buildTotals() {
     auto row = [this](int index, const char* labelName, const QString& caption,
                       const char* numberName, const QString& numberText, const char* shareName,
                       const QString& shareText) {
-        const int top = totalsTop + index * 450;
-        Controls::label(Fraestad2, labelName, caption, columnsLeft, top, 1100, boxHeight);
+        QLabel* label =
+            Controls::label(Fraestad2, labelName, caption, columnsLeft, 0, 1100, boxHeight);
         TextBox* number = Controls::textBox(Fraestad2, numberName, numberText, columnsLeft + 1150,
-                                            top, 1000, boxHeight);
+                                            0, 1000, boxHeight);
         number->setAlignment(Qt::AlignRight);
+        m_totalsRows[index] = {label, number};
         if (!shareName)
             return std::pair<TextBox*, TextBox*>(number, nullptr);
-        TextBox* share = Controls::textBox(Fraestad2, shareName, shareText, columnsLeft + 2250, top,
+        TextBox* share = Controls::textBox(Fraestad2, shareName, shareText, columnsLeft + 2250, 0,
                                            1300, boxHeight);
         share->setAlignment(Qt::AlignLeft);
+        m_totalsRows[index].push_back(share);
         return std::pair(number, share);
     };
     std::tie(TxtGan5, Text1) = row(0, "Label30", QStringLiteral("Ganados"), "TxtGan5",
@@ -137,37 +162,53 @@ void ResultStatsView::buildTotals() {
                  .first;
 }
 
-void ResultStatsView::alignColumns() {
+void ResultStatsView::layoutTable() {
+    // The gaps between Label17's numbers widened until every column holds a three-digit count
+    // with room to spare. Word spacing widens each run of blanks once.
+    const QFontMetrics plain(font());
+    const std::array<int, ScoreTable::size> plainCentres = numberCentres(plain);
+    int narrowest = plain.horizontalAdvance(columnNumbers);
+    for (int i = 1; i < ScoreTable::size; ++i)
+        narrowest = std::min(narrowest, plainCentres[i] - plainCentres[i - 1]);
+    QFont numbersFont;
+    numbersFont.setWordSpacing(
+        std::max(0, plain.horizontalAdvance(QStringLiteral("000")) + 16 - narrowest));
+    Label17->setFont(numbersFont);
     const QFontMetrics metrics = Label17->fontMetrics();
-    const int labelWidth = Twips::fromPixels(metrics.horizontalAdvance(columnNumbers)) + 60;
+    const int labelWidth = Twips::fromPixels(metrics.horizontalAdvance(columnNumbers)) + gap;
     Twips::setSize(Label17, labelWidth, Twips::height(Label17));
     Twips::setSize(Frame1, labelWidth + 2 * frameMargin, Twips::height(Frame1));
 
-    // Each list is centred under its number and as wide as the narrowest gap between numbers.
-    static const QRegularExpression numberPattern(QStringLiteral("\\d+"));
-    std::array<int, ScoreTable::size> centres{};
-    int c = 0;
-    for (const QRegularExpressionMatch& match : numberPattern.globalMatch(columnNumbers)) {
-        if (c == ScoreTable::size)
-            break;
-        const int start = metrics.horizontalAdvance(columnNumbers.left(match.capturedStart()));
-        centres[c++] = start + metrics.horizontalAdvance(match.captured()) / 2;
-    }
-    int pitch = metrics.horizontalAdvance(columnNumbers);
-    for (int i = 1; i < ScoreTable::size; ++i)
-        pitch = std::min(pitch, centres[i] - centres[i - 1]);
-    const int origin = Twips::toPixels(Twips::left(Frame1) + Twips::left(Label17));
-    for (int i = 0; i < ScoreTable::size; ++i) {
-        ListBox* list = m_columns[i];
-        Twips::place(list, Twips::fromPixels(origin + centres[i] - pitch / 2), tableTop,
-                     Twips::fromPixels(pitch), tableHeight);
-    }
+    // Each column list reaches halfway to its neighbours' numbers, the lists side by side.
+    const std::array<int, ScoreTable::size> centres = numberCentres(metrics);
+    const int origin = Twips::toPixels(columnsLeft);
+    const auto edge = [&](int i) { // left edge of column i, right edge of column i - 1
+        if (i == 0)
+            return centres[0] - (centres[1] - centres[0]) / 2;
+        if (i == ScoreTable::size)
+            return centres[i - 1] + (centres[i - 1] - centres[i - 2]) / 2;
+        return (centres[i - 1] + centres[i]) / 2;
+    };
+    const int height = Twips::fromPixels(tablePixels(LstGolfavor));
+    for (int i = 0; i < ScoreTable::size; ++i)
+        Twips::place(m_columns[i], Twips::fromPixels(origin + edge(i)), tableTop,
+                     Twips::fromPixels(edge(i + 1) - edge(i)), height);
+    const int rowNumbersLeft = Twips::left(m_columns[0]) - gap - rowNumbersWidth;
+    Twips::place(LstGolfavor, rowNumbersLeft, tableTop, rowNumbersWidth, height);
+    const int labelHeight = Twips::height(Label26);
+    Twips::place(Label26, 150, tableTop + (height - labelHeight) / 2,
+                 rowNumbersLeft - 2 * gap - 150, labelHeight);
+
+    const int totalsTop = tableTop + height + 300;
+    for (int r = 0; r < static_cast<int>(m_totalsRows.size()); ++r)
+        for (QWidget* widget : m_totalsRows[r])
+            Twips::setTop(widget, totalsTop + r * 450);
 }
 
 void ResultStatsView::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        alignColumns();
+        layoutTable();
 }
 
 void ResultStatsView::clubChosen() {

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <vector>
 
 class Condition;
 class DropDown;
@@ -31,8 +32,9 @@ private:
     void buildPicker();
     void buildTable();
     void buildTotals();
-    // Puts each column list under its number of Label17, whatever the font's widths.
-    void alignColumns();
+    // Puts each column list under its number of Label17 and sizes the table to 13 rows,
+    // whatever the font.
+    void layoutTable();
 
     void clubChosen();
     void seasonChosen();
@@ -70,4 +72,5 @@ private:
     TextBox* Text3 = nullptr;
     TextBox* TxtGF5 = nullptr;
     TextBox* TxtGC5 = nullptr;
+    std::array<std::vector<QWidget*>, 5> m_totalsRows; // label, number box, share box
 };

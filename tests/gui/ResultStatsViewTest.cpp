@@ -53,6 +53,7 @@ private Q_SLOTS:
     void seasonWithoutNumber_data();
     void seasonWithoutNumber();
     void noClubSelected();
+    void tableLayout();
 
 private:
     void chooseClub(const QString& typed, const QString& club);
@@ -281,6 +282,37 @@ void ResultStatsViewTest::noClubSelected() {
     QCOMPARE(caption("Fraestad2"), QStringLiteral("Resultados de  el año 1950"));
     QCOMPARE(filledCells(), QStringList());
     QCOMPARE(totals(), empty);
+}
+
+void ResultStatsViewTest::tableLayout() {
+    chooseClub("Be", "Betis");
+    const QLabel* numbers = control<QLabel>("Label17");
+    const QFontMetrics metrics = numbers->fontMetrics();
+    const QString text = numbers->text();
+    int right = 0;
+    qsizetype from = 0;
+    for (int c = 0; c < 13; ++c) {
+        const QString number = QString::number(c);
+        from = text.indexOf(number, from);
+        const int centre = numbers
+                               ->mapTo(window(), QPoint(metrics.horizontalAdvance(text.left(from)) +
+                                                            metrics.horizontalAdvance(number) / 2,
+                                                        0))
+                               .x();
+        from += number.size();
+        const QByteArray name = "Lst" + QByteArray::number(c);
+        const ListBox* list = control<ListBox>(name.constData());
+        const QRect place(list->mapTo(window(), QPoint(0, 0)), list->size());
+        // Under its number, beside the column before, wide enough for three digits, all 13
+        // rows in view.
+        QVERIFY2(place.left() <= centre && centre <= place.right(), name.constData());
+        QVERIFY2(place.left() >= right, name.constData());
+        QVERIFY2(list->viewport()->width() >= list->fontMetrics().horizontalAdvance("000") + 6,
+                 name.constData());
+        QVERIFY2(list->visualItemRect(list->item(12)).bottom() < list->viewport()->height(),
+                 name.constData());
+        right = place.right();
+    }
 }
 
 QTEST_MAIN(ResultStatsViewTest)
