@@ -3,8 +3,9 @@
 #include "app/WindowState.h"
 #include "core/LeagueSeasons.h"
 #include "core/Lookups.h"
-#include "data/LeagueReader.h"
+#include "data/IsolatedReader.h"
 #include "data/LeagueSchema.h"
+#include "ui/CaptionFont.h"
 #include "ui/DropDown.h"
 #include "ui/TextBox.h"
 #include "ui/Twips.h"
@@ -17,7 +18,6 @@
 #include "views/TeamSeasonView.h"
 #include "views/TopScorersView.h"
 
-#include <QFontDatabase>
 #include <QIcon>
 #include <QTabWidget>
 
@@ -26,14 +26,6 @@ namespace {
 // The tab control's fixed size, in twips: it fits a maximized window on a 1366x768 screen.
 constexpr int tabWidth = 19900;
 constexpr int tabHeight = 10300;
-
-// Arial 9 pt, or its metric twin where Arial is not installed.
-QFont captionFont() {
-    const QString family = QFontDatabase::hasFamily(QStringLiteral("Arial"))
-                               ? QStringLiteral("Arial")
-                               : QStringLiteral("Liberation Sans");
-    return QFont(family, 9);
-}
 
 QIcon pelotrixIcon() {
     QIcon icon;
@@ -54,7 +46,7 @@ FrmPelotrix::FrmPelotrix(const QString& folder, QWidget* parent)
     setFont(captionFont());
 
     const QString path = folder + QStringLiteral("/futbol.mdb");
-    ReadResult read = readLeagueFile(path);
+    ReadResult read = readLeagueFileIsolated(path);
     if (read.ok()) {
         const QString problem = schemaProblem(read.database);
         if (!problem.isEmpty())
