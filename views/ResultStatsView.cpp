@@ -91,7 +91,7 @@ void ResultStatsView::buildPicker() {
                                 120, 4200, 9400);
     TxtEquipo6 = Controls::textBox(Fraestad1, "TxtEquipo6", QString(), 150, 330, 2900, boxHeight);
     CmdOK4 = Controls::button(Fraestad1, "CmdOK4", QStringLiteral("Ok"), 3150, 310, 900, 370);
-    LstEscoge4 = Controls::list(Fraestad1, "LstEscoge4", 150, 780, 3900, 6100);
+    LstEscoge4 = Controls::list(Fraestad1, "LstEscoge4", 150, 780, 3900, 6100, false);
     CmbTemp5 = Controls::dropDown(Fraestad1, "CmbTemp5", QStringLiteral("CmbTemp5"), 150, 7050,
                                   1600, boxHeight);
     Command1 = Controls::button(Fraestad1, "Command1", QStringLiteral("TODA LA TEMPORADA"), 150,
@@ -102,7 +102,6 @@ void ResultStatsView::buildPicker() {
     m_picker = new TypeAheadPicker(TxtEquipo6, LstEscoge4, [this](const QString& typed) {
         return PickerSearch::clubs(m_state.Equipos, typed);
     });
-    m_picker->setParent(this);
 
     connect(LstEscoge4, &ListBox::clicked, this, &ResultStatsView::clubChosen);
     connect(CmbTemp5, &DropDown::clicked, this, &ResultStatsView::seasonChosen);
