@@ -1,5 +1,6 @@
 #include "tools/pelotrix-db/DemoLeague.h"
 
+#include "core/LeagueSeasons.h"
 #include "tools/pelotrix-db/DemoNames.h"
 #include "tools/pelotrix-db/DemoRandom.h"
 #include "tools/pelotrix-db/LeagueLayout.h"
@@ -136,6 +137,7 @@ private:
     QString freshName();
     void leaveClub(int club, int rosterIndex);
 
+    const QStringList m_seasons = leagueSeasons();
     DemoRandom m_random{demoSeed};
     std::vector<Club> m_clubs;
     std::vector<Player> m_players;
@@ -150,7 +152,7 @@ DemoHistory::DemoHistory(int scale) {
     for (const LayoutTable& layout : leagueLayout())
         tables.emplace_back(layout.name, layout.columns());
     createClubs();
-    for (int season = 0; season < leagueSeasons().size(); ++season)
+    for (int season = 0; season < m_seasons.size(); ++season)
         playSeason(season);
     writeAllTime();
     scaleUp(scale);
@@ -535,7 +537,7 @@ void DemoHistory::writeSquads(const QString& label) {
 }
 
 void DemoHistory::playSeason(int season) {
-    const QString label = leagueSeasons()[season];
+    const QString label = m_seasons[season];
     const int year = label.toInt();
     const int n = static_cast<int>(m_division.size());
     const bool secondPhase = year == secondPhaseYear;
@@ -582,8 +584,8 @@ void DemoHistory::playSeason(int season) {
     const int down = relegatedIn(year, n);
     const std::vector<int> relegated(finalOrder.end() - down, finalOrder.end());
     std::vector<int> promoted;
-    if (season + 1 < leagueSeasons().size()) {
-        const int next = clubsIn(leagueSeasons()[season + 1].toInt());
+    if (season + 1 < m_seasons.size()) {
+        const int next = clubsIn(m_seasons[season + 1].toInt());
         promoted = choosePromoted(next - n + down, relegated);
     }
     writeTable(label, year, finalOrder, relegated, promoted, standings, days);

@@ -1,5 +1,7 @@
 #include "tools/pelotrix-db/LeagueLayout.h"
 
+#include "core/LeagueSeasons.h"
+
 #include <limits>
 
 namespace {
@@ -57,20 +59,9 @@ const std::vector<LayoutTable>& leagueLayout() {
     return layout;
 }
 
-const QStringList& leagueSeasons() {
-    static const QStringList seasons = [] {
-        QStringList list;
-        for (int year = 1929; year <= 2003; ++year) {
-            if (year < 1937 || year > 1939)
-                list.append(QString::number(year));
-        }
-        return list;
-    }();
-    return seasons;
-}
-
 bool isLeagueSeason(QStringView label) {
-    return leagueSeasons().contains(label);
+    static const QStringList seasons = leagueSeasons();
+    return seasons.contains(label);
 }
 
 qint64 columnMinimum(ColumnType type) {

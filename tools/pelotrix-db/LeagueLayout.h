@@ -3,7 +3,6 @@
 #include "data/Table.h"
 
 #include <QString>
-#include <QStringList>
 #include <vector>
 
 // What a field's values must be beyond their type.
@@ -34,8 +33,7 @@ struct LayoutTable {
 // The six tables as pelotrix-db writes them: field order, types, text widths, which may be Null.
 const std::vector<LayoutTable>& leagueLayout();
 
-// "1929" to "1936" and "1940" to "2003".
-const QStringList& leagueSeasons();
+// One of the league's season labels, "1929" to "1936" and "1940" to "2003".
 bool isLeagueSeason(QStringView label);
 
 // The smallest and largest whole number a numeric column holds.
