@@ -10,6 +10,7 @@
 #include "ui/ListBox.h"
 #include "ui/PictureBox.h"
 #include "ui/PictureFiles.h"
+#include "ui/ScrollTogether.h"
 #include "ui/TextBox.h"
 #include "ui/Twips.h"
 #include "ui/TypeAheadPicker.h"
@@ -21,7 +22,7 @@ namespace {
 
 // Layout in twips.
 constexpr int pickerLeft = 240;
-constexpr int boxWidth = 2900;
+constexpr int boxWidth = 2700;
 constexpr int okWidth = 500;
 constexpr int pickerWidth = boxWidth + 40 + okWidth;
 constexpr int frameHeight = 9560;
@@ -33,10 +34,12 @@ constexpr int seasonWidth = 600;
 constexpr int matchdayWidth = 450;
 constexpr int goalWidth = 450;
 constexpr int groupPitch = 1620;
-constexpr int summaryLeft = 240 + PlayerCareerLayout::groupCount * groupPitch + 160;
-constexpr int clubWidth = 3100;
+// The last group takes every row beyond the others, so it scrolls: room for its scroll bar.
+constexpr int scrollBarWidth = 250;
+constexpr int summaryLeft = 240 + PlayerCareerLayout::groupCount * groupPitch + scrollBarWidth;
+constexpr int clubWidth = 2900;
 constexpr int seasonSummaryWidth = 700;
-constexpr int photoLeft = summaryLeft + clubWidth + seasonSummaryWidth + 200;
+constexpr int photoLeft = summaryLeft + clubWidth + seasonSummaryWidth + 150;
 
 } // namespace
 
@@ -66,7 +69,7 @@ void PlayerCareerView::buildGoals() {
     const int frameLeft = Twips::left(Frame6) + Twips::width(Frame6) + 120;
     Frame7 =
         Controls::frame(this, "Frame7", QStringLiteral("Todos los Goles del Jugador"), frameLeft,
-                        120, photoLeft + PlayerCareerLayout::photoAreaWidth + 240, frameHeight);
+                        120, photoLeft + PlayerCareerLayout::photoAreaWidth + 150, frameHeight);
 
     static constexpr const char* names[PlayerCareerLayout::groupCount][3] = {
         {"List1", "List2", "List3"},    {"List10", "List11", "List12"},
@@ -75,12 +78,14 @@ void PlayerCareerView::buildGoals() {
     };
     for (int g = 0; g < PlayerCareerLayout::groupCount; ++g) {
         const int left = 240 + g * groupPitch;
+        const bool last = g == PlayerCareerLayout::groupCount - 1;
         GoalGroup& group = m_groups[g];
         group[0] = Controls::list(Frame7, names[g][0], left, goalsTop, seasonWidth, goalsHeight);
         group[1] = Controls::list(Frame7, names[g][1], left + seasonWidth, goalsTop, matchdayWidth,
                                   goalsHeight);
         group[2] = Controls::list(Frame7, names[g][2], left + seasonWidth + matchdayWidth, goalsTop,
-                                  goalWidth, goalsHeight);
+                                  goalWidth + (last ? scrollBarWidth : 0), goalsHeight);
+        scrollTogether({group.begin(), group.end()});
     }
 
     Controls::label(Frame7, "LblTotalGoles", QStringLiteral("Total Goles"), summaryLeft, goalsTop,
@@ -93,6 +98,7 @@ void PlayerCareerView::buildGoals() {
     LstNJug = Controls::list(Frame7, "LstNJug", summaryLeft, top, clubWidth, height);
     LstAJug =
         Controls::list(Frame7, "LstAJug", summaryLeft + clubWidth, top, seasonSummaryWidth, height);
+    scrollTogether({LstNJug, LstAJug});
 
     ImgFotoJug7 = Controls::picture(Frame7, "ImgFotoJug7", false, photoLeft, goalsTop,
                                     PlayerCareerLayout::photoAreaWidth, 4000);

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <cmath>
 
 namespace {
@@ -129,6 +130,14 @@ void PlayerCareerViewTest::groups() {
     if (rows > 148) {
         QCOMPARE(column("List19").first(), QString::number(1940 + 148 / 30));
         QCOMPARE(column("List20").first(), matchday(148 % 30 + 1));
+    }
+    // A last group longer than its lists scrolls as one: its rows stay side by side.
+    if (sizes[4] > 37) {
+        QScrollBar* bar = control<ListBox>("List21")->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0); // once the list has laid out its rows
+        bar->setValue(bar->maximum());
+        for (const char* name : {"List19", "List20"})
+            QCOMPARE(control<ListBox>(name)->verticalScrollBar()->value(), bar->value());
     }
 }
 
