@@ -62,7 +62,10 @@ FrmPelotrix::FrmPelotrix(const QString& folder, QWidget* parent)
     fillStartupLists();
 }
 
-FrmPelotrix::~FrmPelotrix() = default;
+FrmPelotrix::~FrmPelotrix() {
+    // The views read the state as long as they live, so they go first.
+    delete centralWidget();
+}
 
 void FrmPelotrix::buildViews() {
     auto* central = new QWidget(this);

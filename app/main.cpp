@@ -1,13 +1,13 @@
 #include "app/FrmPelotrix.h"
+#include "ui/CaptionFont.h"
 #include "ui/MessageBox.h"
 
 #include <QApplication>
-
 #include <cstdio>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    QApplication::setFont(captionFont());
     FrmPelotrix window(QCoreApplication::applicationDirPath());
     if (!window.startupError().isEmpty()) {
         std::fprintf(stderr, "pelotrix: %s\n", qPrintable(window.startupError()));

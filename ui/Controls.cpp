@@ -1,5 +1,6 @@
 #include "ui/Controls.h"
 
+#include "ui/ColumnHeader.h"
 #include "ui/DropDown.h"
 #include "ui/ListBox.h"
 #include "ui/PictureBox.h"
@@ -40,6 +41,15 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption, int lef
     lbl->setText(caption);
     lbl->setTextFormat(Qt::PlainText);
     return lbl;
+}
+
+ColumnHeader* columnHeader(QWidget* parent, const char* name, const QString& caption, int left,
+                           int top, int width, int height)
+{
+    auto* header = make<ColumnHeader>(parent, name, left, top, width, height);
+    header->setText(caption);
+    header->setTextFormat(Qt::PlainText);
+    return header;
 }
 
 ListBox* list(QWidget* parent, const char* name, int left, int top, int width, int height,

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class ColumnHeader;
 class DropDown;
 class ListBox;
 class PictureBox;
@@ -19,6 +20,9 @@ QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, int 
                  int width, int height);
 QLabel* label(QWidget* parent, const char* name, const QString& caption, int left, int top,
               int width, int height);
+// A header over column lists; its words are placed with ColumnHeader::setWordLefts.
+ColumnHeader* columnHeader(QWidget* parent, const char* name, const QString& caption, int left,
+                           int top, int width, int height);
 // Column lists are pale yellow unless told otherwise.
 ListBox* list(QWidget* parent, const char* name, int left, int top, int width, int height,
               bool paleYellow = true);

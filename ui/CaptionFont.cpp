@@ -1,0 +1,10 @@
+#include "ui/CaptionFont.h"
+
+#include <QFontDatabase>
+
+QFont captionFont() {
+    const QString family = QFontDatabase::hasFamily(QStringLiteral("Arial"))
+                               ? QStringLiteral("Arial")
+                               : QStringLiteral("Liberation Sans");
+    return QFont(family, 9);
+}

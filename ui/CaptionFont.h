@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QFont>
+
+// The window's captions: Arial 9 pt, or its metric twin Liberation Sans where Arial is not
+// installed.
+QFont captionFont();
