@@ -9,7 +9,25 @@ DropDown::DropDown(QWidget* parent)
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(20);
-    connect(this, &QComboBox::activated, this, [this] { Q_EMIT clicked(); });
+    connect(this, &QComboBox::activated, this, [this] {
+        if (!m_picking)
+            return;
+        m_picking = false;
+        Q_EMIT clicked();
+    });
+}
+
+void DropDown::showPopup()
+{
+    m_picking = true;
+    QComboBox::showPopup();
+}
+
+void DropDown::hidePopup()
+{
+    QComboBox::hidePopup();
+    // A pick is reported right after the list closes; a list closed without one ends here.
+    QMetaObject::invokeMethod(this, [this] { m_picking = false; }, Qt::QueuedConnection);
 }
 
 void DropDown::setText(const QString& text)

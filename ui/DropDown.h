@@ -20,6 +20,14 @@ public:
     // Empties the list and keeps the text.
     void clearList();
 
+    void showPopup() override;
+    void hidePopup() override;
+
 Q_SIGNALS:
     void clicked();
+
+private:
+    // QComboBox also reports "activated" when editing ends on a text that names an item;
+    // only a pick from the open list is a click.
+    bool m_picking = false;
 };

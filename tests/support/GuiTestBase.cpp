@@ -2,6 +2,8 @@
 
 #include "tests/support/LeagueFixture.h"
 #include "ui/DropDown.h"
+
+#include <QAbstractItemView>
 #include "ui/ListBox.h"
 #include "ui/MessageBox.h"
 #include "ui/TextBox.h"
@@ -74,9 +76,11 @@ bool GuiTestBase::pickItem(DropDown* dropDown, const QString& text) {
     if (index < 0)
         return false;
     showTabOf(dropDown);
-    // What the combo box does when the user chooses an item from its popup.
-    dropDown->setCurrentIndex(index);
-    Q_EMIT dropDown->activated(index);
+    // Opens the list and chooses the item with the keyboard, as a user can.
+    dropDown->showPopup();
+    QAbstractItemView* popup = dropDown->view();
+    popup->setCurrentIndex(dropDown->model()->index(index, 0));
+    QTest::keyClick(popup, Qt::Key_Return);
     return true;
 }
 
