@@ -247,6 +247,13 @@ void TeamSeasonViewTest::matchdayJump() {
     QCOMPARE(control<DropDown>("CmbJorn3")->text(), "05");
     QCOMPARE(items(control<ListBox>("LstLocal3")), (QStringList{"Bosque", "Cumbre"}));
     QCOMPARE(items(control<ListBox>("LstVisitante3")), (QStringList{"Duna", "Alba"}));
+
+    // The season box now holds a text of its list other than its current item: leaving the
+    // box is no pick, so the matchday stays.
+    control<DropDown>("CmbTemp3")->setFocus();
+    control<ListBox>("LstLocal3")->setFocus();
+    QCOMPARE(control<DropDown>("CmbJorn3")->text(), "05");
+    QCOMPARE(items(control<ListBox>("LstLocal3")), (QStringList{"Bosque", "Cumbre"}));
 }
 
 QTEST_MAIN(TeamSeasonViewTest)
