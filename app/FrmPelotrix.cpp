@@ -4,7 +4,6 @@
 #include "core/LeagueSeasons.h"
 #include "core/Lookups.h"
 #include "data/IsolatedReader.h"
-#include "data/LeagueSchema.h"
 #include "ui/CaptionFont.h"
 #include "ui/DropDown.h"
 #include "ui/TextBox.h"
@@ -46,12 +45,7 @@ FrmPelotrix::FrmPelotrix(const QString& folder, QWidget* parent)
     setFont(captionFont());
 
     const QString path = folder + QStringLiteral("/futbol.mdb");
-    ReadResult read = readLeagueFileIsolated(path);
-    if (read.ok()) {
-        const QString problem = schemaProblem(read.database);
-        if (!problem.isEmpty())
-            read.error = QStringLiteral("La base de datos %1 no sirve: %2.").arg(path, problem);
-    }
+    ReadResult read = openLeagueDatabase(path);
     if (!read.ok()) {
         m_startupError = read.error;
         return;
@@ -73,6 +67,8 @@ void FrmPelotrix::buildViews() {
     SSTab1 = new QTabWidget(central);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     Twips::place(SSTab1, 0, 0, tabWidth, tabHeight);
+    // Where no window manager maximizes the window, it still shows the whole tab control.
+    resize(SSTab1->size());
 
     m_standings = new StandingsView(*m_state);
     m_teamSeason = new TeamSeasonView(*m_state);
