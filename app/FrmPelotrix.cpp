@@ -33,6 +33,13 @@ QIcon pelotrixIcon() {
     return icon;
 }
 
+// A control that a view has built: start-up fills some of them.
+template <class T> T* viewControl(const QObject& window, const char* name) {
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    Q_ASSERT_X(found, "FrmPelotrix", name);
+    return found;
+}
+
 } // namespace
 
 FrmPelotrix::FrmPelotrix(const QString& folder, QWidget* parent)
@@ -110,24 +117,22 @@ void FrmPelotrix::wireJumps() {
 
 void FrmPelotrix::fillStartupLists() {
     // Setting a drop-down's text runs none of its handlers, so every view stays empty.
-    if (auto* CmbJorn3 = findChild<DropDown*>(QStringLiteral("CmbJorn3"))) {
-        for (const QString& matchday : startupMatchdays())
-            CmbJorn3->addItem(matchday);
-        CmbJorn3->setText(CmbJorn3->itemText(0));
+    auto* CmbJorn3 = viewControl<DropDown>(*this, "CmbJorn3");
+    for (const QString& matchday : startupMatchdays())
+        CmbJorn3->addItem(matchday);
+    CmbJorn3->setText(CmbJorn3->itemText(0));
+
+    auto* CmbTemp1 = viewControl<DropDown>(*this, "CmbTemp1");
+    auto* CmbTemp3 = viewControl<DropDown>(*this, "CmbTemp3");
+    for (const QString& season : leagueSeasons()) {
+        CmbTemp1->addItem(season);
+        CmbTemp3->addItem(season);
     }
-    auto* CmbTemp1 = findChild<DropDown*>(QStringLiteral("CmbTemp1"));
-    auto* CmbTemp3 = findChild<DropDown*>(QStringLiteral("CmbTemp3"));
-    for (DropDown* seasons : {CmbTemp1, CmbTemp3}) {
-        if (!seasons)
-            continue;
-        for (const QString& season : leagueSeasons())
-            seasons->addItem(season);
-        seasons->setText(seasons->itemText(0));
-    }
-    for (const char* name : {"TxtEquipo", "TxtJug7", "Text4"}) {
-        if (auto* box = findChild<TextBox*>(QString::fromLatin1(name)))
-            box->clear();
-    }
+    CmbTemp1->setText(CmbTemp1->itemText(0));
+    CmbTemp3->setText(CmbTemp3->itemText(0));
+
+    for (const char* name : {"TxtEquipo", "TxtJug7", "Text4"})
+        viewControl<TextBox>(*this, name)->clear();
 }
 
 QString FrmPelotrix::NombredeEquipo(int CodEquipo) {
