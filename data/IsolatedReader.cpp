@@ -1,10 +1,11 @@
 #include "data/IsolatedReader.h"
 
 #include "data/DatabaseCodec.h"
+#include "data/JetFileReader.h"
+#include "data/LeagueSchema.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
-
 #include <cerrno>
 #include <csignal>
 #include <poll.h>
@@ -14,19 +15,16 @@
 namespace {
 
 // A sound file of the league's size reads in well under a second; allow for much larger ones.
-int timeLimitMs(const QString& path)
-{
+int timeLimitMs(const QString& path) {
     const qint64 megabytes = QFileInfo(path).size() / (1024 * 1024);
     return 5000 + static_cast<int>(std::min<qint64>(megabytes, 1000)) * 200;
 }
 
-QString damaged(const QString& path, const QString& why)
-{
+QString damaged(const QString& path, const QString& why) {
     return QStringLiteral("La base de datos %1 está dañada: %2.").arg(path, why);
 }
 
-bool writeAll(int fd, const char* data, qint64 size)
-{
+bool writeAll(int fd, const char* data, qint64 size) {
     while (size > 0) {
         const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
         if (written < 0 && errno == EINTR)
@@ -39,21 +37,19 @@ bool writeAll(int fd, const char* data, qint64 size)
     return true;
 }
 
-[[noreturn]] void runChild(int fd, const std::function<ReadResult()>& read)
-{
+[[noreturn]] void runChild(int fd, const std::function<ReadResult()>& read) {
     const ReadResult result = read();
     // The first byte says whether the rest is the tables or an error text.
-    const QByteArray payload =
-        result.ok() ? QByteArray(1, 'D') + DatabaseCodec::encode(result.database)
-                    : QByteArray(1, 'E') + result.error.toUtf8();
+    const QByteArray payload = result.ok()
+                                   ? QByteArray(1, 'D') + DatabaseCodec::encode(result.database)
+                                   : QByteArray(1, 'E') + result.error.toUtf8();
     const bool sent = writeAll(fd, payload.constData(), payload.size());
     ::close(fd);
     ::_exit(sent ? 0 : 3);
 }
 
 // Reads everything the child sends until it closes the pipe or the time is up.
-bool readUntilClosed(int fd, int timeLimit, QByteArray& received)
-{
+bool readUntilClosed(int fd, int timeLimit, QByteArray& received) {
     QElapsedTimer clock;
     clock.start();
     char buffer[65536];
@@ -78,14 +74,27 @@ bool readUntilClosed(int fd, int timeLimit, QByteArray& received)
 
 } // namespace
 
-ReadResult readLeagueFileIsolated(const QString& path)
-{
-    return readIsolated(path, [&path] { return readLeagueFile(path); }, timeLimitMs(path));
+ReadResult readLeagueFileIsolated(const QString& path) {
+    ReadResult result;
+    result.error = jetHeaderProblem(path);
+    if (!result.ok())
+        return result;
+    return readIsolated(
+        path, [&path] { return readLeagueFile(path); }, timeLimitMs(path));
+}
+
+ReadResult openLeagueDatabase(const QString& path) {
+    ReadResult read = readLeagueFileIsolated(path);
+    if (read.ok()) {
+        const QString problem = schemaProblem(read.database);
+        if (!problem.isEmpty())
+            read.error = QStringLiteral("La base de datos %1 no sirve: %2.").arg(path, problem);
+    }
+    return read;
 }
 
 ReadResult readIsolated(const QString& path, const std::function<ReadResult()>& read,
-                        int timeLimit)
-{
+                        int timeLimit) {
     ReadResult result;
     int fds[2];
     if (::pipe(fds) != 0)

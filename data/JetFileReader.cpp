@@ -127,18 +127,24 @@ QString JetFileReader::unusable(const QString& why) const {
     return QStringLiteral("La base de datos %1 no sirve: %2.").arg(m_path, why);
 }
 
-// libmdb trusts the header; a file that is not a Jet database is told apart here first.
-QString JetFileReader::headerProblem() const {
-    QFile file(m_path);
-    if (!QFileInfo(m_path).isFile())
-        return QStringLiteral("No se encuentra la base de datos %1.").arg(m_path);
+QString jetHeaderProblem(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isDir())
+        return QStringLiteral("La base de datos %1 es una carpeta, no un archivo.").arg(path);
+    if (!info.exists())
+        return QStringLiteral("No se encuentra la base de datos %1.").arg(path);
+    if (!info.isFile())
+        return QStringLiteral("La base de datos %1 no es un archivo normal.").arg(path);
+    if (!info.isReadable())
+        return QStringLiteral("No hay permiso para leer la base de datos %1.").arg(path);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("No se puede abrir la base de datos %1: %2.")
-            .arg(m_path, file.errorString());
+            .arg(path, file.errorString());
     const QByteArray header = file.read(0x15);
     const QString notJet =
         QStringLiteral("El archivo %1 no es una base de datos de Access (Jet 3 o Jet 4).")
-            .arg(m_path);
+            .arg(path);
     if (header.size() < 0x15 || header[0] != 0 ||
         header.mid(4, 16) != QByteArray("Standard Jet DB", 16))
         return notJet;
@@ -154,7 +160,7 @@ QString JetFileReader::headerProblem() const {
 
 QString JetFileReader::open(const QString& path) {
     m_path = path;
-    QString problem = headerProblem();
+    QString problem = jetHeaderProblem(path);
     if (!problem.isEmpty())
         return problem;
     m_mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);

@@ -9,6 +9,10 @@
 #include <glib.h>
 #include <mdbtools.h>
 
+// Why the file at path cannot be a Jet3 or Jet4 database, judged from its header and size
+// alone (libmdb trusts both), as a Spanish sentence naming the file; empty when it may be one.
+QString jetHeaderProblem(const QString& path);
+
 // A Jet3 or Jet4 file opened read-only through libmdb, its catalog read once (libmdb rebuilds
 // the catalog on every lookup by name, leaving earlier entries dangling). Every problem comes
 // back as a Spanish sentence that names the file, ready to be shown.
@@ -30,7 +34,6 @@ public:
     QString readTable(MdbCatalogEntry* entry, const QStringList& needed, Table& table) const;
 
 private:
-    QString headerProblem() const;
     QString usageMapProblem(const MdbTableDef* definition, const QString& tableName) const;
     QString damaged(const QString& why) const;
     QString unusable(const QString& why) const;

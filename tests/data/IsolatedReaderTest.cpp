@@ -1,15 +1,18 @@
-#include "data/DatabaseCodec.h"
 #include "data/IsolatedReader.h"
 
-#include <QTest>
+#include "data/DatabaseCodec.h"
+#include "tests/support/Unprivileged.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
 #include <csignal>
 #include <unistd.h>
 
 namespace {
 
-LeagueDatabase sampleDatabase()
-{
+LeagueDatabase sampleDatabase() {
     Table clubs(QStringLiteral("equipos"), {{QStringLiteral("clave"), ColumnType::Integer},
                                             {QStringLiteral("nombre"), ColumnType::Text}});
     clubs.appendRow({Value::number(7), Value::text(QStringLiteral("Atlético D'Orza"))});
@@ -21,8 +24,7 @@ LeagueDatabase sampleDatabase()
     return database;
 }
 
-ReadResult readResultOf(LeagueDatabase database)
-{
+ReadResult readResultOf(LeagueDatabase database) {
     ReadResult result;
     result.database = std::move(database);
     return result;
@@ -33,11 +35,10 @@ ReadResult readResultOf(LeagueDatabase database)
 class IsolatedReaderTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void tablesComeBackIntact()
-    {
+    void tablesComeBackIntact() {
         const LeagueDatabase original = sampleDatabase();
-        const ReadResult result =
-            readIsolated(QStringLiteral("x.mdb"), [&] { return readResultOf(original); }, 5000);
+        const ReadResult result = readIsolated(
+            QStringLiteral("x.mdb"), [&] { return readResultOf(original); }, 5000);
         QVERIFY2(result.ok(), qPrintable(result.error));
         QCOMPARE(result.database.tables().size(), original.tables().size());
         const Table* clubs = result.database.table(u"EQUIPOS");
@@ -51,8 +52,7 @@ private Q_SLOTS:
         QVERIFY(clubs->at(1, 1).isText());
     }
 
-    void anErrorOfTheReaderIsPassedOn()
-    {
+    void anErrorOfTheReaderIsPassedOn() {
         const ReadResult result = readIsolated(
             QStringLiteral("x.mdb"),
             [] {
@@ -64,8 +64,7 @@ private Q_SLOTS:
         QCOMPARE(result.error, QStringLiteral("falta la tabla"));
     }
 
-    void aCrashOrAHangBecomesDamaged_data()
-    {
+    void aCrashOrAHangBecomesDamaged_data() {
         QTest::addColumn<int>("how");
         QTest::newRow("segfault") << 0;
         QTest::newRow("abort") << 1;
@@ -73,8 +72,7 @@ private Q_SLOTS:
         QTest::newRow("exit") << 3;
     }
 
-    void aCrashOrAHangBecomesDamaged()
-    {
+    void aCrashOrAHangBecomesDamaged() {
         QFETCH(int, how);
         const ReadResult result = readIsolated(
             QStringLiteral("/datos/futbol.mdb"),
@@ -89,12 +87,71 @@ private Q_SLOTS:
             },
             300);
         QVERIFY(!result.ok());
-        QVERIFY2(result.error.contains(QStringLiteral("/datos/futbol.mdb")), qPrintable(result.error));
+        QVERIFY2(result.error.contains(QStringLiteral("/datos/futbol.mdb")),
+                 qPrintable(result.error));
         QVERIFY2(result.error.contains(QStringLiteral("dañada")), qPrintable(result.error));
     }
 
-    void truncatedBytesDoNotDecode()
-    {
+    // These never reach libmdb: the header is judged before any child is started.
+    void plainlyWrongFilesAreToldApart_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("expected");
+        QByteArray jet4(3 * 4096, '\0');
+        jet4.replace(4, 15, "Standard Jet DB");
+        jet4[0x14] = 1;
+        const QString notJet = QStringLiteral("no es una base de datos de Access (Jet 3 o Jet 4)");
+        QTest::newRow("empty") << QByteArray() << notJet;
+        QTest::newRow("text") << QByteArray(3 * 4096, 'x') << notJet;
+        QByteArray version = jet4;
+        version[0x14] = 2;
+        QTest::newRow("no Jet3 or Jet4 version") << version << notJet;
+        QTest::newRow("not whole pages") << jet4 + QByteArray(10, '\0') << notJet;
+        QTest::newRow("Jet3 size of a Jet4 file") << jet4.left(5 * 2048) << notJet;
+        QTest::newRow("fewer pages than the catalog needs") << jet4.left(2 * 4096) << notJet;
+    }
+
+    void plainlyWrongFilesAreToldApart() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("futbol.mdb"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        const ReadResult result = readLeagueFileIsolated(path);
+        QVERIFY2(result.error.contains(expected), qPrintable(result.error));
+        QVERIFY2(result.error.contains(path), qPrintable(result.error));
+    }
+
+    void aFolderOrAMissingFileIsNamed() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("futbol.mdb"));
+        QCOMPARE(readLeagueFileIsolated(path).error,
+                 QStringLiteral("No se encuentra la base de datos %1.").arg(path));
+        QVERIFY(QDir().mkdir(path));
+        QCOMPARE(readLeagueFileIsolated(path).error,
+                 QStringLiteral("La base de datos %1 es una carpeta, no un archivo.").arg(path));
+    }
+
+    // Root reads whatever the bits say, so as root the check runs as a user they do stop.
+    void aFileWithoutReadPermissionIsNamed() {
+        QTemporaryDir dir;
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                      QFileDevice::ExeOwner |
+                                                      QFileDevice::ExeOther));
+        const QString path = dir.filePath(QStringLiteral("futbol.mdb"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(3 * 4096, 'x'));
+        file.close();
+        QVERIFY(QFile::setPermissions(path, QFileDevice::WriteOwner | QFileDevice::WriteOther));
+        const QString error =
+            asUnprivilegedUser([&path] { return readLeagueFileIsolated(path).error; });
+        QCOMPARE(error, QStringLiteral("No hay permiso para leer la base de datos %1.").arg(path));
+    }
+
+    void truncatedBytesDoNotDecode() {
         const QByteArray bytes = DatabaseCodec::encode(sampleDatabase());
         QVERIFY(DatabaseCodec::decode(bytes).has_value());
         for (qsizetype size : {qsizetype(0), qsizetype(3), bytes.size() / 2, bytes.size() - 1})
