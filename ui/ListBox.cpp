@@ -1,18 +1,36 @@
 #include "ui/ListBox.h"
 
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace {
 
 // Paints item texts with their tabs expanded to tab stops.
+// Also gives the row marked from another list of the table its highlight.
 class TabStopDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const auto* list = qobject_cast<const ListBox*>(parent());
+        if (!list || index.row() != list->markedRow() || (option->state & QStyle::State_Selected))
+            return;
+        // Halfway between the list's background and the selection colour: plainly a row to
+        // follow, plainly not the selection.
+        const QColor base = option->palette.color(QPalette::Base);
+        const QColor highlight = option->palette.color(QPalette::Highlight);
+        option->backgroundBrush =
+            QColor((base.red() + highlight.red()) / 2, (base.green() + highlight.green()) / 2,
+                   (base.blue() + highlight.blue()) / 2);
+    }
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override
-    {
+               const QModelIndex& index) const override {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
         const QString text = opt.text;
@@ -28,9 +46,8 @@ public:
         const QRect textRect =
             style ? style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget) : opt.rect;
         painter->save();
-        painter->setPen(opt.palette.color(opt.state & QStyle::State_Selected
-                                              ? QPalette::HighlightedText
-                                              : QPalette::Text));
+        painter->setPen(opt.palette.color(
+            opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
         painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs, text);
         painter->restore();
     }
@@ -39,28 +56,24 @@ public:
 } // namespace
 
 ListBox::ListBox(QWidget* parent)
-    : QListWidget(parent)
-{
+    : QListWidget(parent) {
     setItemDelegate(new TabStopDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     connect(this, &QListWidget::itemClicked, this, [this] { Q_EMIT clicked(); });
 }
 
-QString ListBox::text() const
-{
+QString ListBox::text() const {
     const QList<QListWidgetItem*> selected = selectedItems();
     return selected.isEmpty() ? QString() : selected.first()->text();
 }
 
-QString ListBox::itemText(int index) const
-{
+QString ListBox::itemText(int index) const {
     const QListWidgetItem* it = item(index);
     return it ? it->text() : QString();
 }
 
-QStringList ListBox::items() const
-{
+QStringList ListBox::items() const {
     QStringList texts;
     texts.reserve(count());
     for (int i = 0; i < count(); ++i)
@@ -68,23 +81,80 @@ QStringList ListBox::items() const
     return texts;
 }
 
-void ListBox::selectItem(int index)
-{
+void ListBox::selectItem(int index) {
     setCurrentRow(index);
     Q_EMIT clicked();
 }
 
-void ListBox::setPaleYellow(bool paleYellow)
-{
+void ListBox::setPaleYellow(bool paleYellow) {
     QPalette pal = palette();
-    pal.setColor(QPalette::Base, paleYellow ? QColor(0xFF, 0xFF, 0xC0)
-                                            : QWidget::palette().color(QPalette::Base));
+    pal.setColor(QPalette::Base,
+                 paleYellow ? QColor(0xFF, 0xFF, 0xC0) : QWidget::palette().color(QPalette::Base));
     setPalette(pal);
 }
 
-void ListBox::setBackground(const QColor& colour)
-{
+void ListBox::setBackground(const QColor& colour) {
     QPalette pal = palette();
     pal.setColor(QPalette::Base, colour);
     setPalette(pal);
+}
+
+int ListBox::markedRow() const {
+    return m_marked.isValid() ? m_marked.row() : -1;
+}
+
+void ListBox::setMarkedRow(int row) {
+    const QModelIndex index = model()->index(row, 0);
+    if (index == m_marked)
+        return;
+    m_marked = index;
+    viewport()->update();
+}
+
+bool ListBox::hasClickHandler() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&ListBox::clicked));
+}
+
+int ListBox::rowHeight() const {
+    // Measured on an item in this list's font and style, so it matches what the list draws.
+    QListWidget probe;
+    probe.setFont(font());
+    probe.setStyle(style());
+    probe.addItem(QStringLiteral("Xg"));
+    return probe.sizeHintForRow(0);
+}
+
+bool ListBox::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QListWidget::viewportEvent(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QListWidgetItem* it = itemAt(help->pos());
+    if (it && !textFits(it)) {
+        QString shown = it->text();
+        shown.replace(u'\t', u' ');
+        QToolTip::showText(help->globalPos(), shown, viewport(), visualItemRect(it));
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    const bool acts = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    if (!acts || !currentItem() || (event->modifiers() & ~Qt::KeypadModifier)) {
+        QListWidget::keyPressEvent(event);
+        return;
+    }
+    setCurrentRow(currentRow(), QItemSelectionModel::ClearAndSelect);
+    Q_EMIT clicked();
+}
+
+bool ListBox::textFits(const QListWidgetItem* item) const {
+    const QRect shown = visualItemRect(item).intersected(viewport()->rect());
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    const int needed =
+        fontMetrics().size(Qt::TextSingleLine | Qt::TextExpandTabs, item->text()).width();
+    return needed + margins <= shown.width();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QListWidget>
+#include <QPersistentModelIndex>
 
 // A list box as the views use it: items are appended in order (never sorted), a tab in an
-// item moves the rest to the next tab stop, and clicked() runs for a user's click on an item
-// and, at once, for an item selected from code.
+// item moves the rest to the next tab stop, and clicked() runs for a user's click on an item,
+// for Enter or Space on the current item and, at once, for an item selected from code. An
+// item whose text does not fit shows the whole text as its tooltip.
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -20,6 +22,25 @@ public:
     void setPaleYellow(bool paleYellow);
     void setBackground(const QColor& colour);
 
+    // The row the user is on in another list of the same table, drawn highlighted so that the
+    // eye can follow it across; it selects nothing and runs nothing. -1 when none.
+    int markedRow() const;
+    void setMarkedRow(int row);
+
+    // Whether a handler listens to clicked().
+    bool hasClickHandler() const;
+    // The height in pixels of one item in the list's font.
+    int rowHeight() const;
+
 Q_SIGNALS:
     void clicked();
+
+protected:
+    bool viewportEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool textFits(const QListWidgetItem* item) const;
+
+    QPersistentModelIndex m_marked;
 };

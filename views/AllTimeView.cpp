@@ -3,6 +3,7 @@
 #include "app/WindowState.h"
 #include "core/AllTimeHalves.h"
 #include "ui/ColumnHeader.h"
+#include "ui/ColumnTable.h"
 #include "ui/Controls.h"
 #include "ui/ListBox.h"
 #include "ui/Twips.h"
@@ -68,6 +69,7 @@ AllTimeView::Columns AllTimeView::buildHalf(int left, const char* header, const 
     ColumnHeader* label = Controls::columnHeader(Frame8, header, caption, left, headerTop,
                                                  columnLeft - left, headerHeight);
     label->setWordLefts(std::move(wordLefts));
+    ColumnTable::link({columns.begin(), columns.end()});
     return columns;
 }
 

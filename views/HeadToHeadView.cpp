@@ -8,6 +8,7 @@
 #include "core/PickerSearch.h"
 #include "data/LeagueConditions.h"
 #include "ui/BusyCursor.h"
+#include "ui/ColumnTable.h"
 #include "ui/Controls.h"
 #include "ui/ListBox.h"
 #include "ui/TextBox.h"
@@ -129,11 +130,13 @@ void HeadToHeadView::buildResult() {
             Controls::list(Frame3, names[g][2], left + goalsLeft, listTop, goalsWidth, listHeight);
         group[3] = Controls::list(Frame3, names[g][3], left + goalsLeft + goalsWidth, listTop,
                                   goalsWidth, listHeight);
+        ColumnTable::link({group.begin(), group.end()});
     }
     LstEstad6 =
         Controls::list(Frame3, "LstEstad6", summaryLeft, listTop, summaryLabelWidth, summaryHeight);
     LstEstad62 = Controls::list(Frame3, "LstEstad62", summaryLeft + summaryLabelWidth, listTop,
                                 summaryValueWidth, summaryHeight);
+    ColumnTable::link({LstEstad6, LstEstad62});
 }
 
 void HeadToHeadView::pickHome() {

@@ -8,6 +8,7 @@
 #include "core/ModFicheros.h"
 #include "core/ScoringRecord.h"
 #include "data/LeagueConditions.h"
+#include "ui/ColumnTable.h"
 #include "ui/Controls.h"
 #include "ui/DropDown.h"
 #include "ui/ListBox.h"
@@ -97,6 +98,11 @@ void MatchdayView::buildControls() {
     LstJugGol3 = headedList(Frame5, "LstJugGol3", QStringLiteral("GOLES"), 3660, listTop, 700,
                             fullListHeight);
     ImgFotoJug3 = Controls::picture(Frame5, "ImgFotoJug3", true, 4500, listTop, 2700, 3300);
+
+    ColumnTable::link({LstLocal3, LstGlocal, LstGvisitante, LstVisitante3});
+    ColumnTable::link({LstJugador, LstGoljug});
+    ColumnTable::link({LstPlantilla3, LstTotGol3});
+    ColumnTable::link({LstJugTemp3, LstJugEquipo3, LstJugGol3});
 }
 
 void MatchdayView::showFromTeamSeason(const QString& season, const QString& matchday) {

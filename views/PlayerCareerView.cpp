@@ -10,7 +10,7 @@
 #include "ui/ListBox.h"
 #include "ui/PictureBox.h"
 #include "ui/PictureFiles.h"
-#include "ui/ScrollTogether.h"
+#include "ui/ColumnTable.h"
 #include "ui/TextBox.h"
 #include "ui/Twips.h"
 #include "ui/TypeAheadPicker.h"
@@ -85,7 +85,7 @@ void PlayerCareerView::buildGoals() {
                                   goalsHeight);
         group[2] = Controls::list(Frame7, names[g][2], left + seasonWidth + matchdayWidth, goalsTop,
                                   goalWidth + (last ? scrollBarWidth : 0), goalsHeight);
-        scrollTogether({group.begin(), group.end()});
+        ColumnTable::link({group.begin(), group.end()});
     }
 
     Controls::label(Frame7, "LblTotalGoles", QStringLiteral("Total Goles"), summaryLeft, goalsTop,
@@ -98,7 +98,7 @@ void PlayerCareerView::buildGoals() {
     LstNJug = Controls::list(Frame7, "LstNJug", summaryLeft, top, clubWidth, height);
     LstAJug =
         Controls::list(Frame7, "LstAJug", summaryLeft + clubWidth, top, seasonSummaryWidth, height);
-    scrollTogether({LstNJug, LstAJug});
+    ColumnTable::link({LstNJug, LstAJug});
 
     ImgFotoJug7 = Controls::picture(Frame7, "ImgFotoJug7", false, photoLeft, goalsTop,
                                     PlayerCareerLayout::photoAreaWidth, 4000);

@@ -9,6 +9,7 @@
 #include "data/LeagueConditions.h"
 #include "data/RecordSet.h"
 #include "ui/BusyCursor.h"
+#include "ui/ColumnTable.h"
 #include "ui/Controls.h"
 #include "ui/DropDown.h"
 #include "ui/ListBox.h"
@@ -126,6 +127,9 @@ void ResultStatsView::buildTable() {
         const QByteArray name = "Lst" + QByteArray::number(c);
         m_columns[c] = tableList(Fraestad2, name.constData(), true);
     }
+    std::vector<ListBox*> table{LstGolfavor};
+    table.insert(table.end(), m_columns.begin(), m_columns.end());
+    ColumnTable::link(table);
 }
 
 void ResultStatsView::buildTotals() {

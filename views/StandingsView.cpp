@@ -10,7 +10,7 @@
 #include "ui/ListBox.h"
 #include "ui/PictureBox.h"
 #include "ui/PictureFiles.h"
-#include "ui/ScrollTogether.h"
+#include "ui/ColumnTable.h"
 #include "ui/TextBox.h"
 #include "ui/TypeAheadPicker.h"
 
@@ -74,7 +74,7 @@ void StandingsView::buildClubPanel() {
             Controls::list(Fraclasi1, names[i][3], right, clubListTop, incidenceWidth,
                            clubListHeight),
         };
-        scrollTogether({m_clubGroups[i].season, m_clubGroups[i].incidence});
+        ColumnTable::link({m_clubGroups[i].season, m_clubGroups[i].incidence});
     }
 
     m_picker = new TypeAheadPicker(TxtEquipo5, LstEscoge3, [this](const QString& typed) {
@@ -121,7 +121,7 @@ void StandingsView::buildSeasonPanel() {
         *column.list = Controls::list(FraClasificacion, column.name, column.left, tableListTop,
                                       column.width, tableListHeight);
     }
-    scrollTogether({LstPuesto, LstEquipo, LstPuntos, LstGF, LstGC, LstIncidencia});
+    ColumnTable::link({LstPuesto, LstEquipo, LstPuntos, LstGF, LstGC, LstIncidencia});
 
     connect(CmbTemp1, &DropDown::clicked, this, &StandingsView::seasonChosen);
     connect(LstEquipo, &ListBox::clicked, this,

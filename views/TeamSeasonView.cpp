@@ -15,7 +15,7 @@
 #include "ui/ListBox.h"
 #include "ui/PictureBox.h"
 #include "ui/PictureFiles.h"
-#include "ui/ScrollTogether.h"
+#include "ui/ColumnTable.h"
 #include "ui/TextBox.h"
 #include "ui/TypeAheadPicker.h"
 
@@ -119,7 +119,7 @@ TeamSeasonView::HalfLists TeamSeasonView::buildHalf(QGroupBox* frame, char half)
                                   column.width, halfListHeight);
     }
     const HalfLists halfLists{lists[0], lists[1], lists[2], lists[3], lists[4]};
-    scrollTogether({std::begin(lists), std::end(lists)});
+    ColumnTable::link({std::begin(lists), std::end(lists)});
     connect(halfLists.LstJorn, &ListBox::clicked, this, [this, list = halfLists.LstJorn] {
         Q_EMIT matchdayRequested(Combo2->text(), list->text());
     });

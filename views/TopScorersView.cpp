@@ -7,6 +7,7 @@
 #include "core/ScorerTally.h"
 #include "data/LeagueConditions.h"
 #include "ui/BusyCursor.h"
+#include "ui/ColumnTable.h"
 #include "ui/Controls.h"
 #include "ui/DropDown.h"
 #include "ui/ListBox.h"
@@ -79,6 +80,7 @@ void TopScorersView::buildControls() {
             Controls::list(FraGoleadores, namesName, left, listTop, namesWidth, listHeight);
         m_pairs[pair].goals = Controls::list(FraGoleadores, goalsName, left + namesWidth, listTop,
                                              goalsWidth, listHeight);
+        ColumnTable::link({m_pairs[pair].names, m_pairs[pair].goals});
     }
 }
 

@@ -1,0 +1,63 @@
+#include "ui/ColumnTable.h"
+
+#include "ui/ListBox.h"
+
+#include <QEvent>
+#include <QScrollBar>
+#include <algorithm>
+
+void ColumnTable::link(const std::vector<ListBox*>& lists) {
+    if (!lists.empty())
+        new ColumnTable(lists);
+}
+
+ColumnTable::ColumnTable(const std::vector<ListBox*>& lists)
+    : QObject(lists.front())
+    , m_lists(lists) {
+    scrollTogether();
+    for (ListBox* list : m_lists) {
+        connect(list, &QListWidget::currentRowChanged, this, &ColumnTable::markRow);
+        // A press on the row that is already current moves no current row, yet the user is on
+        // it again.
+        connect(list, &QListWidget::itemPressed, this,
+                [this, list](QListWidgetItem* item) { markRow(list->row(item)); });
+    }
+    // The views connect their handlers after building the table; by the time the table shows,
+    // they are all there.
+    m_lists.front()->installEventFilter(this);
+}
+
+bool ColumnTable::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show)
+        setTabStops();
+    return QObject::eventFilter(watched, event);
+}
+
+void ColumnTable::scrollTogether() {
+    for (ListBox* list : m_lists) {
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        if (list != m_lists.back())
+            list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        for (ListBox* other : m_lists) {
+            if (other == list)
+                continue;
+            // Setting the value it already has emits nothing, so the links never loop.
+            connect(list->verticalScrollBar(), &QScrollBar::valueChanged, other,
+                    [other](int value) { other->verticalScrollBar()->setValue(value); });
+        }
+    }
+}
+
+void ColumnTable::markRow(int row) {
+    for (ListBox* list : m_lists)
+        list->setMarkedRow(row);
+}
+
+void ColumnTable::setTabStops() {
+    const bool anyHandler = std::any_of(m_lists.begin(), m_lists.end(),
+                                        [](ListBox* l) { return l->hasClickHandler(); });
+    for (ListBox* list : m_lists) {
+        const bool stop = anyHandler ? list->hasClickHandler() : list == m_lists.front();
+        list->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
