@@ -1,104 +1,16 @@
 #include "data/Condition.h"
 
+#include "data/ConditionNode.h"
 #include "data/Table.h"
+#include "data/TextMatch.h"
 
-#include <charconv>
 #include <optional>
 #include <vector>
-
-struct Condition::Node {
-    enum class Kind { TextEquals, NumberEquals, BeginsWith, SliceNumber, SliceText, And, Or };
-
-    Kind kind = Kind::TextEquals;
-    QString field;
-    QString text;
-    double number = 0;
-    int first = 0; // 1-based, for slices
-    int last = 0;
-    std::shared_ptr<const Node> left;
-    std::shared_ptr<const Node> right;
-};
 
 namespace {
 
 using Kind = Condition::Node::Kind;
-
-// A text read as a number: blanks around it, an optional sign, digits with an optional
-// decimal point, nothing else; the decimal point is always '.', whatever the locale.
-std::optional<double> readNumber(QStringView text) {
-    while (!text.isEmpty() && text.front() == u' ')
-        text = text.sliced(1);
-    while (!text.isEmpty() && text.back() == u' ')
-        text.chop(1);
-    bool negative = false;
-    if (!text.isEmpty() && (text.front() == u'-' || text.front() == u'+')) {
-        negative = text.front() == u'-';
-        text = text.sliced(1);
-    }
-    if (text.isEmpty())
-        return std::nullopt;
-    // Keys are whole numbers: read plain digits directly, the rest through from_chars.
-    if (text.size() <= 15) {
-        qint64 whole = 0;
-        qsizetype i = 0;
-        for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i)
-            whole = whole * 10 + (text[i].unicode() - u'0');
-        if (i == text.size())
-            return negative ? -double(whole) : double(whole);
-    }
-    char digits[64];
-    if (text.size() > qsizetype(sizeof digits))
-        return std::nullopt;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t unit = text[i].unicode();
-        if ((unit < u'0' || unit > u'9') && unit != u'.')
-            return std::nullopt;
-        digits[i] = static_cast<char>(unit);
-    }
-    double number = 0;
-    const char* end = digits + text.size();
-    const auto [stop, error] = std::from_chars(digits, end, number, std::chars_format::fixed);
-    if (error != std::errc() || stop != end)
-        return std::nullopt;
-    return negative ? -number : number;
-}
-
-// Characters first..last (1-based) of a text, as far as the text reaches.
-QStringView slice(QStringView text, int first, int last) {
-    const qsizetype start = first - 1;
-    if (start < 0 || start >= text.size() || last < first)
-        return QStringView();
-    return text.sliced(start, std::min<qsizetype>(last - first + 1, text.size() - start));
-}
-
-// One UTF-16 unit without its case; plain ASCII takes no table look-up.
-char16_t foldCase(char16_t unit) {
-    if (unit < 0x80)
-        return unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit;
-    return static_cast<char16_t>(QChar::toCaseFolded(static_cast<char32_t>(unit)));
-}
-
-QString foldCase(QStringView text) {
-    QString folded(text.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < text.size(); ++i)
-        folded[i] = QChar(foldCase(text[i].unicode()));
-    return folded;
-}
-
-// Whether text begins with an already folded prefix, ignoring case; no new string per row.
-bool startsWithFolded(QStringView text, QStringView folded) {
-    if (text.size() < folded.size())
-        return false;
-    for (qsizetype i = 0; i < folded.size(); ++i) {
-        if (foldCase(text[i].unicode()) != folded[i].unicode())
-            return false;
-    }
-    return true;
-}
-
-bool equalsFolded(QStringView text, QStringView folded) {
-    return text.size() == folded.size() && startsWithFolded(text, folded);
-}
+using namespace TextMatch;
 
 // One node of a condition with its field resolved to a column; children by index.
 struct BoundNode {

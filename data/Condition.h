@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <memory>
 
 class Table;
@@ -31,9 +30,13 @@ public:
     Bound bind(const Table& table) const;
 
     struct Node;
+    // The condition's tree, for searches that answer it from indexes; the same object for
+    // every copy of one condition, so a walk can tell its own condition again.
+    const std::shared_ptr<const Node>& node() const { return m_node; }
 
 private:
-    explicit Condition(std::shared_ptr<const Node> node) : m_node(std::move(node)) {}
+    explicit Condition(std::shared_ptr<const Node> node)
+        : m_node(std::move(node)) {}
     std::shared_ptr<const Node> m_node;
 };
 

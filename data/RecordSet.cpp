@@ -35,7 +35,8 @@ int compareCells(const SortCell& a, const SortCell& b, const std::vector<char32_
 
 RecordSet::RecordSet(const Table& table, std::vector<SortKey> orderBy)
     : m_table(&table)
-    , m_order(static_cast<size_t>(table.rowCount())) {
+    , m_order(static_cast<size_t>(table.rowCount()))
+    , m_index(std::make_shared<RecordSetIndex>(table)) {
     std::iota(m_order.begin(), m_order.end(), 0);
 
     std::vector<int> columns;
@@ -87,19 +88,37 @@ bool RecordSet::findNext(const Condition& condition) {
 }
 
 bool RecordSet::findFrom(int position, const Condition& condition) {
-    const Condition::Bound bound = condition.bind(*m_table);
-    const int end = rowCount();
-    for (; position < end; ++position) {
-        if (bound.matches(m_order[position])) {
-            m_position = position;
-            m_noMatch = false;
-            return true;
-        }
-    }
+    const int found = m_indexed ? indexedFind(position, condition) : scanFind(position, condition);
+    m_noMatch = found < 0;
     // No current row after a failed search, so a stale row is never read as a match.
-    m_position = end;
-    m_noMatch = true;
-    return false;
+    m_position = m_noMatch ? rowCount() : found;
+    return !m_noMatch;
+}
+
+int RecordSet::indexedFind(int position, const Condition& condition) {
+    if (m_walked != condition.node()) {
+        m_walkedRows = m_index->find(condition, m_order);
+        m_walked = condition.node();
+    }
+    const qint32* next = std::lower_bound(m_walkedRows.begin(), m_walkedRows.end(), position);
+    return next == m_walkedRows.end() ? -1 : *next;
+}
+
+int RecordSet::scanFind(int position, const Condition& condition) const {
+    if (!condition.node())
+        return -1;
+    const Condition::Bound bound = condition.bind(*m_table);
+    for (const int end = rowCount(); position < end; ++position) {
+        if (bound.matches(m_order[position]))
+            return position;
+    }
+    return -1;
+}
+
+void RecordSet::setIndexed(bool indexed) {
+    m_indexed = indexed;
+    m_walked.reset();
+    m_walkedRows = Positions();
 }
 
 void RecordSet::moveFirst() {

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "data/Condition.h"
+#include "data/RecordSetIndex.h"
 #include "data/Table.h"
 
 #include <QString>
-
+#include <memory>
 #include <vector>
 
 // One ORDER BY term of a record set's query.
@@ -16,6 +17,8 @@ struct SortKey {
 // Rows come in the order of the sort keys: texts in Spanish alphabetical order without regard
 // to case, numbers numerically, Null before every value; rows that compare equal keep the order
 // in which the table holds them.
+// Searches are answered from indexes built on first use of each field, so a walk visits only
+// its matching rows; a scan of every row gives the same answers and is kept for comparison.
 class RecordSet {
 public:
     RecordSet(const Table& table, std::vector<SortKey> orderBy);
@@ -38,11 +41,21 @@ public:
     int rowCount() const { return static_cast<int>(m_order.size()); }
     const Table& table() const { return *m_table; }
 
+    // Whether searches use the indexes (the default) or test every row in turn.
+    void setIndexed(bool indexed);
+
 private:
     bool findFrom(int position, const Condition& condition);
+    int indexedFind(int position, const Condition& condition);
+    int scanFind(int position, const Condition& condition) const;
 
     const Table* m_table;
     std::vector<int> m_order; // table row of each position
     int m_position = 0;       // index into m_order; rowCount() means past the end
     bool m_noMatch = false;
+    bool m_indexed = true;
+    std::shared_ptr<RecordSetIndex> m_index;
+    // The rows of the condition being walked, so each next search is one look-up.
+    std::shared_ptr<const Condition::Node> m_walked;
+    Positions m_walkedRows;
 };
