@@ -2,12 +2,11 @@
 
 #include "tests/support/LeagueFixture.h"
 #include "ui/DropDown.h"
-
-#include <QAbstractItemView>
 #include "ui/ListBox.h"
 #include "ui/MessageBox.h"
 #include "ui/TextBox.h"
 
+#include <QAbstractItemView>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -21,14 +20,19 @@ GuiTestBase::~GuiTestBase() {
 }
 
 FrmPelotrix* GuiTestBase::openWindow(const LeagueFixture& fixture) {
-    m_window.reset();
-    m_messages.clear();
     const QString written = fixture.write();
     if (!written.isEmpty()) {
+        m_window.reset();
         QTest::qFail(qPrintable(written), __FILE__, __LINE__);
         return nullptr;
     }
-    auto window = std::make_unique<FrmPelotrix>(fixture.folder());
+    return openWindow(fixture.folder());
+}
+
+FrmPelotrix* GuiTestBase::openWindow(const QString& folder) {
+    m_window.reset();
+    m_messages.clear();
+    auto window = std::make_unique<FrmPelotrix>(folder);
     if (!window->startupError().isEmpty()) {
         QTest::qFail(qPrintable(window->startupError()), __FILE__, __LINE__);
         return nullptr;

@@ -26,6 +26,8 @@ protected:
     // Writes the fixture's database and builds the window over its folder, shown; the window
     // built before is closed. Fails the test (and returns nullptr) when start-up fails.
     FrmPelotrix* openWindow(const LeagueFixture& fixture);
+    // The same over a folder that already holds its futbol.mdb.
+    FrmPelotrix* openWindow(const QString& folder);
     FrmPelotrix* window() const { return m_window.get(); }
 
     // The control of that name and kind; fails the test with the name and returns nullptr
