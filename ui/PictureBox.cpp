@@ -2,14 +2,14 @@
 
 #include "ui/Twips.h"
 
+#include <QPainter>
+
 PictureBox::PictureBox(QWidget* parent)
-    : QLabel(parent)
-{
+    : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-void PictureBox::setPicture(const QString& path)
-{
+void PictureBox::setPicture(const QString& path) {
     m_path = path;
     m_picture = path.isEmpty() ? QPixmap() : QPixmap(path);
     if (m_picture.isNull())
@@ -17,26 +17,35 @@ void PictureBox::setPicture(const QString& path)
     showPicture();
 }
 
-void PictureBox::clearPicture()
-{
+void PictureBox::clearPicture() {
     setPicture(QString());
 }
 
-void PictureBox::setStretch(bool stretch)
-{
+void PictureBox::setStretch(bool stretch) {
     m_stretch = stretch;
     showPicture();
 }
 
-void PictureBox::showPicture()
-{
-    setScaledContents(m_stretch);
-    if (m_picture.isNull()) {
-        QLabel::clear();
-        return;
-    }
-    if (!m_stretch)
+void PictureBox::showPicture() {
+    m_scaled = QPixmap();
+    if (!m_picture.isNull() && !m_stretch)
         Twips::setSize(this, Twips::fromPixels(m_picture.width()),
                        Twips::fromPixels(m_picture.height()));
-    setPixmap(m_picture);
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    if (m_picture.isNull())
+        return;
+    const QSize shown = m_stretch ? size() : m_picture.size();
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(shown) * ratio).toSize();
+    if (m_scaled.size() != pixels) {
+        m_scaled = pixels == m_picture.size()
+                       ? m_picture
+                       : m_picture.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_scaled.setDevicePixelRatio(ratio);
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, m_scaled);
 }

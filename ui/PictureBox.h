@@ -4,7 +4,8 @@
 #include <QPixmap>
 
 // An image control. With stretch on, the picture is scaled to the control's size; with
-// stretch off, the control takes the picture's own size.
+// stretch off, the control takes the picture's own size. The picture is scaled smoothly to
+// the screen's device pixels, so it stays sharp on a high-DPI screen.
 class PictureBox : public QLabel {
     Q_OBJECT
 public:
@@ -21,10 +22,15 @@ public:
     bool stretch() const { return m_stretch; }
     void setStretch(bool stretch);
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void showPicture();
 
     QPixmap m_picture;
+    // m_picture at the size last drawn, in device pixels.
+    QPixmap m_scaled;
     QString m_path;
     bool m_stretch = false;
 };

@@ -4,7 +4,6 @@
 #include <QScreen>
 #include <QVariant>
 #include <QWidget>
-
 #include <algorithm>
 #include <cmath>
 
@@ -12,41 +11,48 @@ namespace {
 
 constexpr int twipsPerInch = 1440;
 
-double logicalDpi()
-{
+double logicalDpi() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->logicalDotsPerInch() : 96.0;
 }
 
-int property(const QWidget* widget, const char* name, int fallbackPixels)
-{
+int property(const QWidget* widget, const char* name, int fallbackPixels) {
     const QVariant value = widget->property(name);
     return value.isValid() ? value.toInt() : Twips::fromPixels(fallbackPixels);
 }
 
-void apply(QWidget* widget)
-{
-    widget->setGeometry(Twips::toPixels(Twips::left(widget)), Twips::toPixels(Twips::top(widget)),
+void apply(QWidget* widget) {
+    int top = Twips::top(widget);
+    int height = std::max(0, Twips::height(widget));
+    const QVariant minTop = widget->property("twipsShownMinTop");
+    if (minTop.isValid()) {
+        const int minHeight = widget->property("twipsShownMinHeight").toInt();
+        const int maxBottom = widget->property("twipsShownMaxBottom").toInt();
+        top = std::max(top, minTop.toInt());
+        height = std::max(height, minHeight);
+        if (top + height > maxBottom) {
+            height = std::max(maxBottom - top, minHeight);
+            top = maxBottom - height;
+        }
+    }
+    widget->setGeometry(Twips::toPixels(Twips::left(widget)), Twips::toPixels(top),
                         Twips::toPixels(std::max(0, Twips::width(widget))),
-                        Twips::toPixels(std::max(0, Twips::height(widget))));
+                        Twips::toPixels(height));
 }
 
 } // namespace
 
 namespace Twips {
 
-int toPixels(int twips)
-{
+int toPixels(int twips) {
     return static_cast<int>(std::lround(twips * logicalDpi() / twipsPerInch));
 }
 
-int fromPixels(int pixels)
-{
+int fromPixels(int pixels) {
     return static_cast<int>(std::lround(pixels * twipsPerInch / logicalDpi()));
 }
 
-void place(QWidget* widget, int left, int top, int width, int height)
-{
+void place(QWidget* widget, int left, int top, int width, int height) {
     widget->setProperty("twipsLeft", left);
     widget->setProperty("twipsTop", top);
     widget->setProperty("twipsWidth", width);
@@ -54,24 +60,36 @@ void place(QWidget* widget, int left, int top, int width, int height)
     apply(widget);
 }
 
-int left(const QWidget* widget) { return property(widget, "twipsLeft", widget->x()); }
-int top(const QWidget* widget) { return property(widget, "twipsTop", widget->y()); }
-int width(const QWidget* widget) { return property(widget, "twipsWidth", widget->width()); }
-int height(const QWidget* widget) { return property(widget, "twipsHeight", widget->height()); }
+int left(const QWidget* widget) {
+    return property(widget, "twipsLeft", widget->x());
+}
+int top(const QWidget* widget) {
+    return property(widget, "twipsTop", widget->y());
+}
+int width(const QWidget* widget) {
+    return property(widget, "twipsWidth", widget->width());
+}
+int height(const QWidget* widget) {
+    return property(widget, "twipsHeight", widget->height());
+}
 
-void setTop(QWidget* widget, int top)
-{
+void setTop(QWidget* widget, int top) {
     place(widget, left(widget), top, width(widget), height(widget));
 }
 
-void setHeight(QWidget* widget, int height)
-{
+void setHeight(QWidget* widget, int height) {
     place(widget, left(widget), top(widget), width(widget), height);
 }
 
-void setSize(QWidget* widget, int width, int height)
-{
+void setSize(QWidget* widget, int width, int height) {
     place(widget, left(widget), top(widget), width, height);
+}
+
+void setShownBounds(QWidget* widget, int minTop, int minHeight, int maxBottom) {
+    widget->setProperty("twipsShownMinTop", minTop);
+    widget->setProperty("twipsShownMinHeight", minHeight);
+    widget->setProperty("twipsShownMaxBottom", maxBottom);
+    apply(widget);
 }
 
 } // namespace Twips

@@ -6,11 +6,11 @@
 #include "core/PlayerCareerLayout.h"
 #include "data/LeagueConditions.h"
 #include "ui/BusyCursor.h"
+#include "ui/ColumnTable.h"
 #include "ui/Controls.h"
 #include "ui/ListBox.h"
 #include "ui/PictureBox.h"
 #include "ui/PictureFiles.h"
-#include "ui/ColumnTable.h"
 #include "ui/TextBox.h"
 #include "ui/Twips.h"
 #include "ui/TypeAheadPicker.h"
@@ -40,6 +40,9 @@ constexpr int summaryLeft = 240 + PlayerCareerLayout::groupCount * groupPitch + 
 constexpr int clubWidth = 2900;
 constexpr int seasonSummaryWidth = 700;
 constexpr int photoLeft = summaryLeft + clubWidth + seasonSummaryWidth + 150;
+// What the season summary shows stays under the total and inside the frame.
+constexpr int summaryShownTop = goalsTop + 260 + 300 + 120;
+constexpr int summaryShownBottom = frameHeight - 120;
 
 } // namespace
 
@@ -140,9 +143,15 @@ void PlayerCareerView::showPlayer() {
 }
 
 void PlayerCareerView::placeSummary(int rows) {
+    // The laid-out place is too low for one or two rows and runs past the frame from about 21;
+    // what shows holds every row that fits in the frame.
+    const int rowsPixels =
+        rows > 0 ? rows * LstNJug->rowHeight() + 2 * LstNJug->frameWidth() + 1 : 0;
     for (ListBox* list : {LstNJug, LstAJug}) {
         Twips::setTop(list, PlayerCareerLayout::summaryTop(rows));
         Twips::setHeight(list, PlayerCareerLayout::summaryHeight(rows));
+        Twips::setShownBounds(list, summaryShownTop, Twips::fromPixels(rowsPixels),
+                              summaryShownBottom);
     }
 }
 

@@ -5,12 +5,12 @@
 #include "core/StandingsRows.h"
 #include "data/LeagueConditions.h"
 #include "ui/BusyCursor.h"
+#include "ui/ColumnTable.h"
 #include "ui/Controls.h"
 #include "ui/DropDown.h"
 #include "ui/ListBox.h"
 #include "ui/PictureBox.h"
 #include "ui/PictureFiles.h"
-#include "ui/ColumnTable.h"
 #include "ui/TextBox.h"
 #include "ui/TypeAheadPicker.h"
 

@@ -12,6 +12,7 @@
 #include "ui/DropDown.h"
 #include "ui/ListBox.h"
 #include "ui/TextBox.h"
+#include "ui/Twips.h"
 #include "ui/TypeAheadPicker.h"
 
 #include <QGroupBox>
@@ -28,7 +29,6 @@ constexpr int namesWidth = 3060;
 constexpr int goalsWidth = 700;
 constexpr int headerTop = 300;
 constexpr int listTop = 560;
-constexpr int listHeight = 8900; // 37 rows
 
 constexpr std::array<std::pair<const char*, const char*>, ScorerColumns::pairCount> pairNames{{
     {"LstJug41", "LstGol41"},
@@ -77,9 +77,15 @@ void TopScorersView::buildControls() {
         Controls::label(FraGoleadores, (std::string(goalsName) + "Header").c_str(),
                         QStringLiteral("Goles"), left + namesWidth, headerTop, goalsWidth, 240);
         m_pairs[pair].names =
-            Controls::list(FraGoleadores, namesName, left, listTop, namesWidth, listHeight);
-        m_pairs[pair].goals = Controls::list(FraGoleadores, goalsName, left + namesWidth, listTop,
-                                             goalsWidth, listHeight);
+            Controls::list(FraGoleadores, namesName, left, listTop, namesWidth, 0);
+        m_pairs[pair].goals =
+            Controls::list(FraGoleadores, goalsName, left + namesWidth, listTop, goalsWidth, 0);
+        // Tall enough for the pair's rows in the real font, no more.
+        const int listHeight =
+            Twips::fromPixels(ScorerColumns::rowsPerPair * m_pairs[pair].names->rowHeight() +
+                              2 * m_pairs[pair].names->frameWidth() + 1);
+        for (ListBox* list : {m_pairs[pair].names, m_pairs[pair].goals})
+            Twips::setHeight(list, listHeight);
         ColumnTable::link({m_pairs[pair].names, m_pairs[pair].goals});
     }
 }

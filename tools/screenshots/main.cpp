@@ -45,6 +45,35 @@ public:
         clickItem(list, row);
     }
 
+    // Types the beginning of a name into a picker (up to its first letter beyond ASCII, which
+    // QTest cannot type) and clicks the name in the list.
+    void pickName(const char* box, const char* list, const QString& name) {
+        auto* textBox = find<TextBox>(box);
+        auto* pickList = find<ListBox>(list);
+        if (!textBox || !pickList)
+            return;
+        qsizetype typed = 0;
+        while (typed < name.size() && name[typed].unicode() < 0x80)
+            ++typed;
+        QTest::keyClicks(textBox, name.left(typed));
+        const QList<QListWidgetItem*> found = pickList->findItems(name, Qt::MatchExactly);
+        if (!found.isEmpty())
+            clickItem(list, pickList->row(found.first()));
+    }
+
+    // Clicks the row whose number in the other list of its table is the largest.
+    void clickLargest(const char* list, const char* numbers) {
+        auto* numberList = find<ListBox>(numbers);
+        if (!numberList)
+            return;
+        int best = 0;
+        for (int row = 1; row < numberList->count(); ++row) {
+            if (numberList->itemText(row).toInt() > numberList->itemText(best).toInt())
+                best = row;
+        }
+        clickItem(list, best);
+    }
+
     void clickItem(const char* list, int row) {
         auto* pickList = find<ListBox>(list);
         if (!pickList || row >= pickList->count())
@@ -117,11 +146,12 @@ int main(int argc, char* argv[]) {
             user.pick("CmbTemp3", season);
             user.pick("CmbJorn3", QStringLiteral("5"));
             user.press("cmdjornada");
-            user.clickItem("LstGlocal", 0);
+            user.clickItem("LstLocal3", 1);
+            user.clickLargest("LstPlantilla3", "LstTotGol3");
         },
         [&] {
             user.pickFromPicker("TxtEquipo4", "LstEscoge2");
-            user.pick("CmbTemp4", season, 20);
+            user.press("CmdTodo4");
         },
         [&] {
             user.pickFromPicker("TxtEquipo6", "LstEscoge4");
@@ -132,7 +162,7 @@ int main(int argc, char* argv[]) {
             user.pickFromPicker("TxtEquipo8", "LstEscoge6", 1);
             user.press("CmdGenerar");
         },
-        [&] { user.pickFromPicker("TxtJug7", "LstJug7"); },
+        [&] { user.pickName("TxtJug7", "LstJug7", QStringLiteral("Tomás Vilas Álvarez")); },
         [&] { user.press("Command2"); },
     };
     for (int tab = 0; tab < static_cast<int>(sessions.size()); ++tab) {
