@@ -1,4 +1,5 @@
 #include "app/FrmPelotrix.h"
+#include "app/TerminationSignals.h"
 #include "ui/CaptionFont.h"
 #include "ui/MessageBox.h"
 
@@ -7,6 +8,9 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // Ties the window to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("pelotrix"));
+    quitOnTerminationSignals();
     QApplication::setFont(captionFont());
     FrmPelotrix window(QCoreApplication::applicationDirPath());
     if (!window.startupError().isEmpty()) {
