@@ -4,6 +4,8 @@
 #include "ui/ListBox.h"
 #include "ui/TextBox.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -44,7 +46,22 @@ void SessionTestBase::replaceText(QWidget* box, const QString& text) {
     box->setFocus();
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Backspace);
-    QTest::keyClicks(box, text);
+    typeKeys(box, text);
+}
+
+// QTest's key clicks know ASCII only; other characters come as keys with their text alone.
+void SessionTestBase::typeKeys(QWidget* box, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() > 0x20 && c.unicode() < 0x7F) {
+            QTest::keyClick(box, c.toLatin1());
+            continue;
+        }
+        QKeyEvent press(QEvent::KeyPress, c == QLatin1Char(' ') ? Qt::Key_Space : Qt::Key_unknown,
+                        Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(box, &press);
+        QCoreApplication::sendEvent(box, &release);
+    }
 }
 
 int SessionTestBase::workEveryControl(const QStringList& typed) {
@@ -112,7 +129,10 @@ void SessionTestBase::randomAction(QRandomGenerator& random) {
             } else {
                 const QChar letter = typedLetters[random.bounded(typedLetters.size())];
                 m_lastAction = QStringLiteral("type %1 in %2").arg(letter).arg(box->objectName());
-                typeText(box, QString(letter));
+                showTabOf(box);
+                box->setFocus();
+                box->setCursorPosition(static_cast<int>(box->text().size()));
+                typeKeys(box, QString(letter));
             }
             return;
         }

@@ -24,6 +24,9 @@ protected:
     // the current tab, so that its lists fill and the jumps between tabs happen.
     void randomAction(QRandomGenerator& random);
 
+    // Types the text key by key at the box's cursor; any character, not only ASCII.
+    static void typeKeys(QWidget* box, const QString& text);
+
     // What the last action did, for a failure's message.
     const QString& lastAction() const { return m_lastAction; }
 
