@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs (and, with --test, what the tests need),
-# then configures and builds into build/. Safe to run again: it installs only what is missing.
+# Installs the Debian packages the build needs (with --test, also what the tests need; with
+# --screenshots, a virtual screen), then configures and builds into build/.
+# Safe to run again: it installs only what is missing.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -11,7 +12,12 @@ if [[ ${1:-} == --test ]]; then
     # mdb-export and the npm package mdb-reader read the writer's files back in the tests;
     # sqlite is the reference the benchmarks compare against; locales lets the reader's test
     # build a Spanish LC_NUMERIC.
-    packages+=(mdbtools nodejs npm libsqlite3-dev locales)
+    packages+=(mdbtools libsqlite3-dev locales)
+    # A Node.js from elsewhere brings its own npm, which Debian's npm package would conflict with.
+    command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
+fi
+if [[ ${1:-} == --screenshots ]]; then
+    packages+=(xvfb xauth)
 fi
 
 missing=()
