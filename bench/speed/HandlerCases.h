@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class SqliteLeague;
+class WindowDriver;
+struct HeaviestCases;
+
+// One handler of one view on its heaviest case: what brings the view there (once, and before
+// each run), the user's action that runs the handler, and the same questions put to SQLite.
+struct HandlerCase {
+    QString name;
+    std::function<void()> setUp;
+    std::function<void()> beforeEachRun;
+    std::function<void()> act;
+    std::function<void(SqliteLeague&)> sqlite;
+};
+
+std::vector<HandlerCase> handlerCases(WindowDriver& window, const HeaviestCases& heaviest);

@@ -1,0 +1,142 @@
+#include "bench/speed/HeaviestCases.h"
+
+#include "core/MatchKey.h"
+
+#include <functional>
+#include <map>
+
+namespace {
+
+using RowKey = std::function<QString(const Table&, int row)>;
+
+// Counts the rows of a table by a key made of the row (rows giving "" are not counted).
+std::map<QString, int> countRows(const Table& table, const RowKey& key) {
+    std::map<QString, int> counts;
+    for (int row = 0; row < table.rowCount(); ++row) {
+        const QString value = key(table, row);
+        if (!value.isEmpty())
+            ++counts[value];
+    }
+    return counts;
+}
+
+QString most(const std::map<QString, int>& counts) {
+    QString best;
+    int bestCount = -1;
+    for (const auto& [key, count] : counts) {
+        if (count > bestCount) {
+            best = key;
+            bestCount = count;
+        }
+    }
+    return best;
+}
+
+RowKey field(const char* name) {
+    return [name](const Table& table, int row) {
+        return table.at(row, table.columnIndex(QString::fromLatin1(name))).toText();
+    };
+}
+
+RowKey fields(const char* first, const char* second) {
+    return [first, second](const Table& table, int row) {
+        return field(first)(table, row) + u'|' + field(second)(table, row);
+    };
+}
+
+QChar commonestFirstLetter(const Table& table) {
+    const auto counts = countRows(table, [](const Table& t, int row) {
+        return t.at(row, t.columnIndex(u"nombre")).toText().left(1).toLower();
+    });
+    return most(counts).at(0);
+}
+
+} // namespace
+
+HeaviestCases::HeaviestCases(const LeagueDatabase& database)
+    : m_database(database) {
+    const Table& clubs = *database.table(u"equipos");
+    const Table& matches = *database.table(u"partidos");
+    const Table& standings = *database.table(u"temporad");
+    const Table& goals = *database.table(u"jugador");
+    const Table& squads = *database.table(u"jugadore");
+
+    const auto partido = field("partido");
+    const auto matchSides = [&](const QString& season) {
+        // Each match counted for both clubs, as club|season (season filter optional).
+        std::map<QString, int> counts;
+        for (int row = 0; row < matches.rowCount(); ++row) {
+            const QString key = partido(matches, row);
+            if (!season.isEmpty() && !key.startsWith(season))
+                continue;
+            for (const int club : {MatchKey::homeKey(key), MatchKey::awayKey(key)})
+                ++counts[clubName(club) + u'|' + key.left(4)];
+        }
+        return counts;
+    };
+
+    clubMostSeasons = most(countRows(standings, field("equipo")));
+    std::map<QString, int> ofClub;
+    for (const auto& [clubSeason, count] : matchSides(QString()))
+        if (clubSeason.section(u'|', 0, 0) == clubMostSeasons)
+            ofClub[clubSeason.section(u'|', 1)] = count;
+    teamSeason = most(ofClub);
+    seasonMostClubs = most(countRows(standings, field("temporada")));
+    matchdayMostMatches =
+        most(countRows(matches, [&](const Table& t, int row) { return partido(t, row).left(6); }));
+
+    const QString squad = most(countRows(squads, fields("anos", "equipo")));
+    squadSeason = squad.section(u'|', 0, 0);
+    squadClub = squad.section(u'|', 1);
+    playerMostSquadRows = most(countRows(squads, field("nombre")));
+    for (int row = 0; row < squads.rowCount(); ++row) {
+        if (field("nombre")(squads, row) == playerMostSquadRows) {
+            playerSquadSeason = field("anos")(squads, row);
+            playerSquadClub = field("equipo")(squads, row);
+            break;
+        }
+    }
+
+    const QString scorers = most(countRows(goals, fields("equipo", "temp")));
+    scorersClub = clubName(scorers.section(u'|', 0, 0).toInt());
+    scorersSeason = scorers.section(u'|', 1);
+    clubMostGoalRows = clubName(most(countRows(goals, field("equipo"))).toInt());
+    seasonMostGoalRows = most(countRows(goals, field("temp")));
+    seasonMostGoalRowsClub = most(matchSides(seasonMostGoalRows)).section(u'|', 0, 0);
+
+    std::map<QString, int> clubMatches;
+    for (const auto& [clubSeason, count] : matchSides(QString()))
+        clubMatches[clubSeason.section(u'|', 0, 0)] += count;
+    clubMostMatches = most(clubMatches);
+    seasonMostMatches =
+        most(countRows(matches, [&](const Table& t, int row) { return partido(t, row).left(4); }));
+    seasonMostMatchesClub = most(matchSides(seasonMostMatches)).section(u'|', 0, 0);
+
+    const QString fixture = most(countRows(matches, [&](const Table& t, int row) {
+        const QString key = partido(t, row);
+        return clubName(MatchKey::homeKey(key)) + u'|' + clubName(MatchKey::awayKey(key));
+    }));
+    fixtureHome = fixture.section(u'|', 0, 0);
+    fixtureAway = fixture.section(u'|', 1);
+    playerMostGoalRows = most(countRows(goals, field("nombre")));
+    clubLetter = commonestFirstLetter(clubs);
+    playerLetter = commonestFirstLetter(squads);
+}
+
+QString HeaviestCases::clubName(int key) const {
+    const Table& clubs = *m_database.table(u"equipos");
+    for (int row = 0; row < clubs.rowCount(); ++row) {
+        if (clubs.at(row, clubs.columnIndex(u"clave")).toNumber() == key)
+            return clubs.at(row, clubs.columnIndex(u"nombre")).toText();
+    }
+    return QString();
+}
+
+int HeaviestCases::clubKey(const QString& name) const {
+    const Table& clubs = *m_database.table(u"equipos");
+    for (int row = 0; row < clubs.rowCount(); ++row) {
+        if (clubs.at(row, clubs.columnIndex(u"nombre")).toText() == name)
+            return static_cast<int>(clubs.at(row, clubs.columnIndex(u"clave")).toNumber());
+    }
+    return -1;
+}

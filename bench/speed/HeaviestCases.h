@@ -1,0 +1,41 @@
+#pragma once
+
+#include "data/LeagueDatabase.h"
+
+#include <QChar>
+#include <QString>
+
+// The heaviest real case of each handler in a league: the club, season, matchday, fixture
+// or player with the most rows to walk, found by counting the tables.
+struct HeaviestCases {
+    explicit HeaviestCases(const LeagueDatabase& database);
+
+    QString clubName(int key) const;
+    int clubKey(const QString& name) const;
+
+    QString clubMostSeasons;     // temporad rows
+    QString teamSeason;          // that club's season with the most matches
+    QString seasonMostClubs;     // temporad rows
+    QString matchdayMostMatches; // season and two-digit matchday, "199601"
+    QString squadSeason;         // the largest squad: its season and club
+    QString squadClub;
+    QString playerMostSquadRows; // a player's scoring record
+    QString playerSquadSeason;   // one of his squads, to reach him in the matchday view
+    QString playerSquadClub;
+    QString scorersClub; // the club-season with the most goal rows
+    QString scorersSeason;
+    QString clubMostGoalRows;
+    QString seasonMostGoalRows;
+    QString seasonMostGoalRowsClub; // a club that played it, to pick the season
+    QString clubMostMatches;
+    QString seasonMostMatches;
+    QString seasonMostMatchesClub; // a club that played it
+    QString fixtureHome;           // the most-played fixture
+    QString fixtureAway;
+    QString playerMostGoalRows;
+    QChar clubLetter;   // the commonest first letter of club names
+    QChar playerLetter; // and of player names
+
+private:
+    const LeagueDatabase& m_database;
+};

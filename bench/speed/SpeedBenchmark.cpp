@@ -1,0 +1,370 @@
+// The window's speed on the demo league, at scale 1 and at ten times the goal and squad rows:
+// start-up of a fresh process beside mdb-export of the same six tables, every view's handlers
+// driven through the real widgets beside SQLite in memory, and peak memory beside an empty
+// league. Run with scripts/bench; never part of the tests.
+
+#include "app/FrmPelotrix.h"
+#include "bench/speed/HandlerCases.h"
+#include "bench/speed/HeaviestCases.h"
+#include "bench/speed/SqliteLeague.h"
+#include "bench/speed/WindowDriver.h"
+#include "data/DatabaseCodec.h"
+#include "data/IsolatedReader.h"
+#include "data/LeagueQueries.h"
+#include "data/LeagueReader.h"
+#include "data/LeagueSchema.h"
+#include "tools/pelotrix-db/DemoFolder.h"
+#include "tools/pelotrix-db/LeagueFileWriter.h"
+#include "ui/MessageBox.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace {
+
+constexpr int handlerRuns = 50;
+constexpr int startupRuns = 7;
+
+struct Spread {
+    double median = 0;
+    double worst = 0;
+};
+
+Spread spread(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return {values[values.size() / 2], values.back()};
+}
+
+double msSince(const QElapsedTimer& clock) {
+    return clock.nsecsElapsed() / 1e6;
+}
+
+// This process's own peak: the kernel's high-water mark of its memory since exec (getrusage
+// would report the larger peak of the process that started it).
+long peakKilobytes() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    }
+    return 0;
+}
+
+[[noreturn]] void fail(const QString& why) {
+    std::fprintf(stderr, "benchmark: %s\n", qPrintable(why));
+    std::exit(1);
+}
+
+// --- in a child process of its own -------------------------------------------------------
+
+// Builds the window as the program does, shows it and reports when it is on screen.
+int runWindow(const QString& folder, const QElapsedTimer& sinceMain) {
+    int argc = 1;
+    char name[] = "pelotrix";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    const double application = msSince(sinceMain);
+    FrmPelotrix window(folder);
+    if (!window.startupError().isEmpty())
+        fail(window.startupError());
+    const double built = msSince(sinceMain);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        fail(QStringLiteral("the window was never shown"));
+    QCoreApplication::processEvents();
+    const double shown = msSince(sinceMain);
+    std::printf("ready %ld %.1f %.1f %.1f\n", peakKilobytes(), application, built - application,
+                shown - built);
+    std::fflush(stdout);
+    std::_Exit(0); // the time to tear down is no part of start-up
+}
+
+// Where start-up's time goes, step by step, in this process.
+int runPhases(const QString& path) {
+    QElapsedTimer clock;
+    clock.start();
+    ReadResult read = readLeagueFile(path);
+    const double libmdb = msSince(clock);
+    clock.restart();
+    const QByteArray bytes = DatabaseCodec::encode(read.database);
+    const double encode = msSince(clock);
+    clock.restart();
+    const std::optional<LeagueDatabase> decoded = DatabaseCodec::decode(bytes);
+    const double decode = msSince(clock);
+    clock.restart();
+    const LeagueQueries queries(*decoded);
+    const double sorts = msSince(clock);
+    clock.restart();
+    const ReadResult isolated = openLeagueDatabase(path);
+    const double whole = msSince(clock);
+    std::printf("%.1f %.1f %.1f %.1f %.1f %.1f\n", libmdb, encode, decode, sorts, whole,
+                bytes.size() / 1048576.0);
+    return isolated.ok() ? 0 : 1;
+}
+
+// Every handler on its heaviest case, then SQLite on the same questions.
+int runHandlers(const QString& folder) {
+    int argc = 1;
+    char name[] = "pelotrix";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    MessageBox::setHandler([](const QString&, const QString& text) { fail(text); });
+    const ReadResult read = readLeagueFile(folder + QStringLiteral("/futbol.mdb"));
+    if (!read.ok())
+        fail(read.error);
+    const HeaviestCases heaviest(read.database);
+    SqliteLeague sqlite(read.database);
+
+    FrmPelotrix window(folder);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        fail(QStringLiteral("the window was never shown"));
+    WindowDriver driver(window);
+    for (const HandlerCase& handler : handlerCases(driver, heaviest)) {
+        if (handler.setUp)
+            handler.setUp();
+        QCoreApplication::processEvents();
+        std::vector<double> ours;
+        std::vector<double> theirs;
+        for (int run = 0; run < handlerRuns; ++run) {
+            if (handler.beforeEachRun)
+                handler.beforeEachRun();
+            QCoreApplication::processEvents();
+            QElapsedTimer clock;
+            clock.start();
+            handler.act();
+            QCoreApplication::processEvents(); // the lists laid out and painted
+            ours.push_back(msSince(clock));
+        }
+        for (int run = 0; run < handlerRuns; ++run) {
+            QElapsedTimer clock;
+            clock.start();
+            handler.sqlite(sqlite);
+            theirs.push_back(msSince(clock));
+        }
+        const Spread a = spread(ours);
+        const Spread b = spread(theirs);
+        std::printf("%s\t%.2f\t%.2f\t%.2f\t%.2f\n", qPrintable(handler.name), a.median, a.worst,
+                    b.median, b.worst);
+    }
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// --- the orchestrating process ------------------------------------------------------------
+
+QStringList runChild(const QStringList& arguments) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!child.waitForFinished(-1) || child.exitCode() != 0)
+        fail(QStringLiteral("%1 failed").arg(arguments.join(u' ')));
+    return QString::fromUtf8(child.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+struct Startup {
+    Spread wall;        // process start to the window shown, ms
+    double peakMb = 0;  // the window's process
+    QStringList inside; // application, window built, shown (ms, median run)
+};
+
+// From starting the process to its word that the window is on screen.
+Startup timeStartup(const QString& folder) {
+    std::vector<double> walls;
+    std::vector<QStringList> reports;
+    for (int run = 0; run < startupRuns; ++run) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QElapsedTimer clock;
+        clock.start();
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--window"), folder});
+        QByteArray line;
+        while (!line.contains('\n') && child.waitForReadyRead(60000))
+            line += child.readAllStandardOutput();
+        walls.push_back(msSince(clock));
+        child.waitForFinished(-1);
+        const QStringList report = QString::fromUtf8(line).trimmed().split(u' ');
+        if (report.value(0) != u"ready")
+            fail(QStringLiteral("the window over %1 did not start").arg(folder));
+        reports.push_back(report);
+    }
+    Startup startup;
+    startup.wall = spread(walls);
+    const QStringList& last = reports.back();
+    startup.peakMb = last[1].toDouble() / 1024;
+    startup.inside = last.mid(2);
+    return startup;
+}
+
+Spread timeMdbExport(const QString& mdbExport, const QString& path) {
+    std::vector<double> totals;
+    for (int run = 0; run < startupRuns; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        for (const TableSpec& table : leagueSchema()) {
+            QProcess process;
+            process.setStandardOutputFile(QProcess::nullDevice());
+            process.start(mdbExport, {path, table.name});
+            if (!process.waitForFinished(-1) || process.exitCode() != 0)
+                fail(QStringLiteral("mdb-export failed on %1").arg(table.name));
+        }
+        totals.push_back(msSince(clock));
+    }
+    return spread(totals);
+}
+
+// An empty league: the six tables with their columns and no rows.
+void writeEmptyLeague(const QString& folder, const QString& demoPath) {
+    const ReadResult demo = readLeagueFile(demoPath);
+    std::vector<Table> empty;
+    for (const Table& table : demo.database.tables())
+        empty.emplace_back(table.name(), table.columns());
+    const QString error = writeLeagueFile(folder + QStringLiteral("/futbol.mdb"), empty);
+    if (!error.isEmpty())
+        fail(error);
+}
+
+struct ScaleFigures {
+    int scale = 1;
+    double fileMb = 0;
+    int goalRows = 0;
+    int squadRows = 0;
+    Startup startup;
+    Startup empty;
+    Spread mdbExport;
+    QStringList phases;
+    std::vector<QStringList> handlers; // name, median, worst, SQLite median, SQLite worst
+};
+
+ScaleFigures measure(int scale, const QString& mdbExport) {
+    QTemporaryDir demo;
+    QTemporaryDir empty;
+    const QString error = writeDemoFolder(demo.path(), scale);
+    if (!error.isEmpty())
+        fail(error);
+    const QString path = demo.filePath(QStringLiteral("futbol.mdb"));
+    writeEmptyLeague(empty.path(), path);
+
+    ScaleFigures figures;
+    figures.scale = scale;
+    figures.fileMb = QFileInfo(path).size() / 1048576.0;
+    const ReadResult read = readLeagueFile(path);
+    figures.goalRows = read.database.table(u"jugador")->rowCount();
+    figures.squadRows = read.database.table(u"jugadore")->rowCount();
+    // Interleaved, so that both see the same state of the machine.
+    figures.mdbExport = timeMdbExport(mdbExport, path);
+    figures.startup = timeStartup(demo.path());
+    const Spread exportAgain = timeMdbExport(mdbExport, path);
+    figures.mdbExport.median = std::min(figures.mdbExport.median, exportAgain.median);
+    figures.empty = timeStartup(empty.path());
+    figures.phases = runChild({QStringLiteral("--phases"), path}).value(0).split(u' ');
+    for (const QString& line : runChild({QStringLiteral("--handlers"), demo.path()}))
+        figures.handlers.push_back(line.split(u'\t'));
+    return figures;
+}
+
+void printTable(const std::vector<ScaleFigures>& all) {
+    const ScaleFigures& one = all.front();
+    std::printf("El Pelotrix speed, %s, %d cores (%s)\n",
+                qPrintable(QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd"))),
+                QThread::idealThreadCount(), qPrintable(QSysInfo::prettyProductName()));
+    for (const ScaleFigures& f : all)
+        std::printf("demo league x%d: %.1f MB, %d goal rows, %d squad rows\n", f.scale, f.fileMb,
+                    f.goalRows, f.squadRows);
+    std::printf("\n%-46s", "ms");
+    for (const ScaleFigures& f : all)
+        std::printf(" | x%-2d median  worst SQLite:median  worst", f.scale);
+    std::printf("\n");
+
+    std::printf("%-46s", "start-up: process start to window shown");
+    for (const ScaleFigures& f : all)
+        std::printf(" | %11.1f %6.1f %20s", f.startup.wall.median, f.startup.wall.worst, "");
+    std::printf("\n%-46s", "mdb-export of the six tables");
+    for (const ScaleFigures& f : all)
+        std::printf(" | %11.1f %6.1f %20s", f.mdbExport.median, f.mdbExport.worst, "");
+    std::printf("\n%-46s", "ratio (goal <= 1.2)");
+    for (const ScaleFigures& f : all)
+        std::printf(" | %11.2f %27s", f.startup.wall.median / f.mdbExport.median, "");
+    std::printf("\n%-46s", "  in the process: Qt, window built, shown");
+    for (const ScaleFigures& f : all)
+        std::printf(" | %11s %6s %6s %13s", qPrintable(f.startup.inside.value(0)),
+                    qPrintable(f.startup.inside.value(1)), qPrintable(f.startup.inside.value(2)),
+                    "");
+    std::printf("\n%-46s", "  libmdb read, encode, decode, record sets");
+    for (const ScaleFigures& f : all)
+        std::printf(" | %11s %6s %6s %6s %6s", qPrintable(f.phases.value(0)),
+                    qPrintable(f.phases.value(1)), qPrintable(f.phases.value(2)),
+                    qPrintable(f.phases.value(3)), "");
+    std::printf("\n%-46s", "  whole read in the child (fork, pipe)");
+    for (const ScaleFigures& f : all)
+        std::printf(" | %11s %27s", qPrintable(f.phases.value(4)), "");
+    std::printf("\n");
+
+    for (size_t i = 0; i < one.handlers.size(); ++i) {
+        std::printf("%-46s", qPrintable(one.handlers[i].value(0).left(46)));
+        for (const ScaleFigures& f : all) {
+            const QStringList& h = f.handlers[i];
+            const bool met = h[2].toDouble() <= 16 && h[1].toDouble() <= h[3].toDouble();
+            std::printf(" | %11s %6s %12s %6s %s", qPrintable(h[1]), qPrintable(h[2]),
+                        qPrintable(h[3]), qPrintable(h[4]), met ? " " : "!");
+        }
+        std::printf("\n");
+    }
+
+    std::printf("\n%-46s", "MB");
+    for (const ScaleFigures& f : all)
+        std::printf(" | x%-2d %34s", f.scale, "");
+    std::printf("\n%-46s", "peak resident memory, demo league");
+    for (const ScaleFigures& f : all)
+        std::printf(" | %11.1f %27s", f.startup.peakMb, "");
+    std::printf("\n%-46s", "peak resident memory, empty league");
+    for (const ScaleFigures& f : all)
+        std::printf(" | %11.1f %27s", f.empty.peakMb, "");
+    std::printf("\n%-46s", "data added / file size (goal <= 3)");
+    for (const ScaleFigures& f : all)
+        std::printf(" | %5.1f / %4.1f = %4.2f %16s", f.startup.peakMb - f.empty.peakMb, f.fileMb,
+                    (f.startup.peakMb - f.empty.peakMb) / f.fileMb, "");
+    std::printf("\n\n! marks a handler over 16 ms at its worst or slower than SQLite\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QElapsedTimer sinceMain;
+    sinceMain.start();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 3 && qstrcmp(argv[1], "--window") == 0)
+        return runWindow(QString::fromLocal8Bit(argv[2]), sinceMain);
+    if (argc == 3 && qstrcmp(argv[1], "--handlers") == 0)
+        return runHandlers(QString::fromLocal8Bit(argv[2]));
+
+    QApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() == 3 && arguments[1] == u"--phases")
+        return runPhases(arguments[2]);
+    const QString mdbExport = QStandardPaths::findExecutable(QStringLiteral("mdb-export"));
+    if (mdbExport.isEmpty())
+        fail(QStringLiteral("mdb-export (Debian mdbtools) is not installed"));
+    std::vector<ScaleFigures> all;
+    for (const int scale : {1, 10}) {
+        std::fprintf(stderr, "measuring the demo league x%d...\n", scale);
+        all.push_back(measure(scale, mdbExport));
+    }
+    printTable(all);
+    return 0;
+}

@@ -1,0 +1,93 @@
+#include "bench/speed/WindowDriver.h"
+
+#include "app/FrmPelotrix.h"
+#include "ui/DropDown.h"
+#include "ui/ListBox.h"
+#include "ui/TextBox.h"
+
+#include <QAbstractItemView>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+[[noreturn]] void missing(const QString& what) {
+    std::fprintf(stderr, "benchmark: %s is not in the window\n", qPrintable(what));
+    std::exit(1);
+}
+
+} // namespace
+
+template <class T> T* WindowDriver::control(const char* name) const {
+    T* found = m_window.findChild<T*>(QString::fromUtf8(name));
+    if (!found)
+        missing(QString::fromUtf8(name));
+    return found;
+}
+
+ListBox* WindowDriver::list(const char* name) const {
+    return control<ListBox>(name);
+}
+
+DropDown* WindowDriver::dropDown(const char* name) const {
+    return control<DropDown>(name);
+}
+
+TextBox* WindowDriver::textBox(const char* name) const {
+    return control<TextBox>(name);
+}
+
+QPushButton* WindowDriver::button(const char* name) const {
+    return control<QPushButton>(name);
+}
+
+void WindowDriver::type(const char* name, const QString& text) {
+    TextBox* box = textBox(name);
+    showTabOf(box);
+    box->setFocus();
+    box->setCursorPosition(static_cast<int>(box->text().size()));
+    // Key by key with the character as the key's text, so accents and "ñ" type too.
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(character), Qt::NoModifier);
+}
+
+void WindowDriver::click(const char* name, const QString& text) {
+    ListBox* box = list(name);
+    const QList<QListWidgetItem*> found = box->findItems(text, Qt::MatchExactly);
+    if (found.isEmpty())
+        missing(QStringLiteral("%1 in %2").arg(text, QString::fromUtf8(name)));
+    showTabOf(box);
+    box->scrollToItem(found.first());
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      box->visualItemRect(found.first()).center());
+}
+
+void WindowDriver::pick(const char* name, const QString& text) {
+    DropDown* box = dropDown(name);
+    const int index = box->findText(text, Qt::MatchExactly);
+    if (index < 0)
+        missing(QStringLiteral("%1 in %2").arg(text, QString::fromUtf8(name)));
+    showTabOf(box);
+    box->showPopup();
+    box->view()->setCurrentIndex(box->model()->index(index, 0));
+    QTest::keyClick(box->view(), Qt::Key_Return);
+}
+
+void WindowDriver::press(const char* name) {
+    QPushButton* pushed = button(name);
+    showTabOf(pushed);
+    QTest::mouseClick(pushed, Qt::LeftButton);
+}
+
+void WindowDriver::showTabOf(QWidget* widget) {
+    auto* tabs = m_window.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    for (int i = 0; tabs && i < tabs->count(); ++i) {
+        if (tabs->widget(i)->isAncestorOf(widget)) {
+            tabs->setCurrentIndex(i);
+            return;
+        }
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+class DropDown;
+class FrmPelotrix;
+class ListBox;
+class QPushButton;
+class QWidget;
+class TextBox;
+
+// Works the window's controls as a user does, each on its own tab: real mouse clicks on list
+// items and buttons, picks from a drop-down's open list, keys typed into text boxes.
+// A control or item that is not there ends the benchmark with its name.
+class WindowDriver {
+public:
+    explicit WindowDriver(FrmPelotrix& window)
+        : m_window(window) {}
+
+    ListBox* list(const char* name) const;
+    DropDown* dropDown(const char* name) const;
+    TextBox* textBox(const char* name) const;
+    QPushButton* button(const char* name) const;
+
+    void type(const char* box, const QString& text);
+    void click(const char* list, const QString& item);
+    void pick(const char* dropDown, const QString& item);
+    void press(const char* button);
+
+private:
+    template <class T> T* control(const char* name) const;
+    void showTabOf(QWidget* widget);
+
+    FrmPelotrix& m_window;
+};
