@@ -3,32 +3,75 @@
 #include "data/Collation.h"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
+#include <unordered_map>
 
 namespace {
 
-// One field of one row reduced to what the order needs: Null first, then numbers, then texts.
-struct SortCell {
-    enum Kind : unsigned char { Null, Number, Text };
-    Kind kind = Null;
-    double number = 0;
-    quint32 keyStart = 0; // the text's collation key in the shared pool
-    quint32 keyLength = 0;
-};
-
-int compareCells(const SortCell& a, const SortCell& b, const std::vector<char32_t>& pool) {
-    if (a.kind != b.kind)
-        return a.kind < b.kind ? -1 : 1;
-    if (a.kind == SortCell::Number)
-        return a.number < b.number ? -1 : (a.number > b.number ? 1 : 0);
-    if (a.kind == SortCell::Text) {
-        const char32_t* keyA = pool.data() + a.keyStart;
-        const char32_t* keyB = pool.data() + b.keyStart;
-        const auto order = std::lexicographical_compare_three_way(keyA, keyA + a.keyLength, keyB,
-                                                                  keyB + b.keyLength);
-        return order < 0 ? -1 : (order > 0 ? 1 : 0);
+// The rank of each row's value in one sort column: Null 0, then the numbers by value, then the
+// texts in Spanish order; values that the order cannot tell apart share a rank. Each distinct
+// value is ranked once, so sorting the rows compares small numbers only.
+std::vector<quint32> columnRanks(const Table& table, int column) {
+    const int rows = table.rowCount();
+    std::vector<qint64> distinctOf(static_cast<size_t>(rows), -1); // -1: Null
+    std::vector<double> numbers;
+    std::vector<QStringView> texts;
+    std::map<double, qint64> numberIds;
+    // Texts read from a file share one copy per distinct text, so most look-ups go by address.
+    std::unordered_map<const QChar*, qint64> textIds;
+    for (int row = 0; row < rows; ++row) {
+        const Value& value = table.at(row, column);
+        if (value.isNumber()) {
+            const auto [found, added] = numberIds.try_emplace(value.toNumber(), numbers.size());
+            if (added)
+                numbers.push_back(value.toNumber());
+            distinctOf[row] = found->second;
+        } else if (value.isText()) {
+            const QStringView text = value.textView();
+            const auto [found, added] = textIds.try_emplace(text.data(), texts.size());
+            if (added || texts[found->second].size() != text.size()) {
+                found->second = static_cast<qint64>(texts.size());
+                texts.push_back(text);
+            }
+            distinctOf[row] = -2 - found->second; // texts below -1
+        }
     }
-    return 0;
+
+    std::vector<quint32> numberRank(numbers.size());
+    quint32 rank = 1;
+    for (auto& [number, id] : numberIds)
+        numberRank[id] = rank++;
+
+    std::vector<char32_t> pool;
+    std::vector<std::pair<size_t, size_t>> keys; // start and end of each text's key in the pool
+    for (const QStringView text : texts) {
+        const size_t keyStart = pool.size();
+        appendSpanishKey(text, pool);
+        keys.emplace_back(keyStart, pool.size());
+    }
+    const auto compareKeys = [&](size_t a, size_t b) {
+        return std::lexicographical_compare_three_way(
+            pool.begin() + keys[a].first, pool.begin() + keys[a].second,
+            pool.begin() + keys[b].first, pool.begin() + keys[b].second);
+    };
+    std::vector<size_t> textOrder(texts.size());
+    std::iota(textOrder.begin(), textOrder.end(), 0);
+    std::sort(textOrder.begin(), textOrder.end(),
+              [&](size_t a, size_t b) { return compareKeys(a, b) < 0; });
+    std::vector<quint32> textRank(texts.size());
+    for (size_t i = 0; i < textOrder.size(); ++i) {
+        if (i > 0 && compareKeys(textOrder[i - 1], textOrder[i]) != 0)
+            ++rank;
+        textRank[textOrder[i]] = rank;
+    }
+
+    std::vector<quint32> ranks(static_cast<size_t>(rows));
+    for (int row = 0; row < rows; ++row) {
+        const qint64 id = distinctOf[row];
+        ranks[row] = id == -1 ? 0 : id >= 0 ? numberRank[id] : textRank[-2 - id];
+    }
+    return ranks;
 }
 
 } // namespace
@@ -39,41 +82,18 @@ RecordSet::RecordSet(const Table& table, std::vector<SortKey> orderBy)
     , m_index(std::make_shared<RecordSetIndex>(table)) {
     std::iota(m_order.begin(), m_order.end(), 0);
 
-    std::vector<int> columns;
+    std::vector<std::vector<quint32>> ranks;
     for (const SortKey& key : orderBy) {
         const int column = table.columnIndex(key.field);
         if (column >= 0)
-            columns.push_back(column);
+            ranks.push_back(columnRanks(table, column));
     }
-    if (columns.empty())
+    if (ranks.empty())
         return;
-
-    // Collation keys are computed once per cell, so the sort itself only compares arrays.
-    const size_t width = columns.size();
-    std::vector<SortCell> cells(m_order.size() * width);
-    std::vector<char32_t> pool;
-    for (int row = 0; row < table.rowCount(); ++row) {
-        for (size_t c = 0; c < width; ++c) {
-            const Value& value = table.at(row, columns[c]);
-            SortCell& cell = cells[row * width + c];
-            if (value.isNumber()) {
-                cell.kind = SortCell::Number;
-                cell.number = value.toNumber();
-            } else if (value.isText()) {
-                cell.kind = SortCell::Text;
-                cell.keyStart = static_cast<quint32>(pool.size());
-                appendSpanishKey(value.textView(), pool);
-                cell.keyLength = static_cast<quint32>(pool.size()) - cell.keyStart;
-            }
-        }
-    }
-
     std::stable_sort(m_order.begin(), m_order.end(), [&](int a, int b) {
-        const SortCell* cellsA = &cells[a * width];
-        const SortCell* cellsB = &cells[b * width];
-        for (size_t c = 0; c < width; ++c) {
-            if (const int order = compareCells(cellsA[c], cellsB[c], pool))
-                return order < 0;
+        for (const std::vector<quint32>& column : ranks) {
+            if (column[a] != column[b])
+                return column[a] < column[b];
         }
         return false;
     });
