@@ -1,5 +1,7 @@
 #include "data/LeagueQueries.h"
 
+#include "data/LeagueConditions.h"
+
 #include <stdexcept>
 
 namespace {
@@ -20,6 +22,22 @@ RecordSet query(const LeagueDatabase& database, const QString& table,
     return RecordSet(tableNamed(database, table), std::move(keys));
 }
 
+// One search of each kind the views run, so that every index they use is built now, with the
+// record sets, and no first click waits for one.
+void buildIndexes(LeagueQueries& queries) {
+    using namespace LeagueConditions;
+    const QString any;
+    for (const Condition& condition :
+         {clubNamed(any), clubWithKey(0), clubNameBeginsWith(QStringLiteral("a"))})
+        queries.Equipos.findFirst(condition);
+    // The season and the matchday slices, and both key slices.
+    queries.RsPartidos.findFirst(matchesOfMatchday(any) || matchesOfClubInSeason(0, any));
+    queries.RsTemporad.findFirst(standingsOfClub(any) || standingsOfSeason(any));
+    queries.RsJugador.findFirst(goalsOfClubInMatchday(any, any, 0) || goalsOfPlayer(any));
+    queries.RsJugadoreAnos.findFirst(squadOfClubInSeason(any, any) || squadRowsOfPlayer(any));
+    queries.RsJugadoreNombre.findFirst(playerNameBeginsWith(QStringLiteral("a")));
+}
+
 } // namespace
 
 LeagueQueries::LeagueQueries(const LeagueDatabase& database)
@@ -29,4 +47,6 @@ LeagueQueries::LeagueQueries(const LeagueDatabase& database)
     , RsJugador(query(database, QStringLiteral("jugador"), {"temp", "jorn", "equipo"}))
     , RsJugadoreAnos(query(database, QStringLiteral("jugadore"), {"anos", "equipo", "nombre"}))
     , RsJugadoreNombre(query(database, QStringLiteral("jugadore"), {"nombre", "anos", "equipo"}))
-    , RsTempotot(query(database, QStringLiteral("tempotot"), {"puesto"})) {}
+    , RsTempotot(query(database, QStringLiteral("tempotot"), {"puesto"})) {
+    buildIndexes(*this);
+}

@@ -234,10 +234,23 @@ std::vector<qint32> RecordSetIndex::buildTextIndex(const Key& key) const {
     std::vector<QString> foldedKeys;  // each group's key without case, to order the groups
     std::vector<QString> numberTexts; // the text forms of number cells, while the map sees them
     std::unordered_map<QStringView, qint32, FoldedHash, FoldedEqual> groups;
+    // Texts read from a file share one copy per distinct text: a text met before is found by
+    // its address, without folding it again.
+    std::unordered_map<const QChar*, std::pair<qsizetype, qint32>> groupOfCopy;
     QString storage;
     for (size_t position = 0; position < order.size(); ++position) {
+        const Value& cell = m_table->at(order[position], key.column);
+        const QStringView whole = cell.textView();
+        if (cell.isText()) {
+            const auto copy = groupOfCopy.find(whole.data());
+            if (copy != groupOfCopy.end() && copy->second.first == whole.size()) {
+                ++counts[copy->second.second];
+                groupOf[position] = copy->second.second;
+                continue;
+            }
+        }
         QStringView form;
-        if (!textForm(m_table->at(order[position], key.column), key.first, key.last, storage, form))
+        if (!textForm(cell, key.first, key.last, storage, form))
             continue;
         if (!storage.isNull()) {
             numberTexts.push_back(std::exchange(storage, QString()));
@@ -250,6 +263,8 @@ std::vector<qint32> RecordSetIndex::buildTextIndex(const Key& key) const {
         }
         ++counts[group->second];
         groupOf[position] = group->second;
+        if (cell.isText())
+            groupOfCopy[whole.data()] = {whole.size(), group->second};
     }
     std::vector<qint32> groupOrder(counts.size());
     std::iota(groupOrder.begin(), groupOrder.end(), 0);
