@@ -3,6 +3,15 @@
 #include "bench/speed/HeaviestCases.h"
 #include "bench/speed/SqliteLeague.h"
 #include "bench/speed/WindowDriver.h"
+#include "core/ClubKey.h"
+#include "core/Lookups.h"
+#include "core/MatchKey.h"
+#include "core/PickerSearch.h"
+#include "core/ScoreTable.h"
+#include "core/ScorerTally.h"
+#include "core/ScoringRecord.h"
+#include "data/LeagueConditions.h"
+#include "data/LeagueQueries.h"
 #include "ui/DropDown.h"
 #include "ui/ListBox.h"
 
@@ -54,6 +63,38 @@ const char* const clubsBeginningWith = "SELECT nombre FROM equipos WHERE nombre 
 const char* const playersBeginningWith = "SELECT DISTINCT nombre FROM jugadore WHERE nombre "
                                          "LIKE ?1 ORDER BY nombre";
 
+namespace rs = LeagueConditions;
+
+// Walks the rows of a condition reading the fields as the views do; the first field of each.
+QStringList walk(RecordSet& records, const Condition& condition,
+                 std::initializer_list<const char16_t*> fields) {
+    QStringList first;
+    for (bool found = records.findFirst(condition); found; found = records.findNext(condition)) {
+        for (const char16_t* field : fields) {
+            const QString value = records.field(field).toText();
+            if (field == *fields.begin())
+                first.append(value);
+        }
+    }
+    return first;
+}
+
+void clubSeasonWalk(LeagueQueries& q, const QString& club, const QString& season) {
+    const int key = clubKeyOf(q.Equipos, club).value_or(0);
+    for (const QString& partido : walk(q.RsPartidos, rs::matchesOfClubInSeason(key, season),
+                                       {u"partido", u"casa", u"fuera"})) {
+        NombredeEquipo(q.Equipos, MatchKey::homeKey(partido));
+        NombredeEquipo(q.Equipos, MatchKey::awayKey(partido));
+    }
+}
+
+void fixtureWalk(LeagueQueries& q, const QString& home, const QString& away) {
+    walk(q.RsPartidos,
+         rs::matchesOfFixture(clubKeyOf(q.Equipos, home).value_or(0),
+                              clubKeyOf(q.Equipos, away).value_or(0)),
+         {u"partido", u"casa", u"fuera"});
+}
+
 // A club's matches of a season with both sides' names, as the season view lists them.
 void clubSeason(SqliteLeague& db, const QString& club, const QString& season) {
     const int key = db.number(clubByName, {club});
@@ -70,13 +111,19 @@ void scoringRecord(SqliteLeague& db, const QString& player) {
 
 // One key into an emptied picker box: the Ok button empties it first.
 HandlerCase pickerKey(WindowDriver& window, const char* box, const char* ok, QChar key,
-                      const char* sql) {
+                      bool players) {
     return {QStringLiteral("one key '%1' into %2").arg(key).arg(QLatin1String(box)),
             {},
             [&window, ok] { window.press(ok); },
             [&window, box, key] { window.type(box, key); },
-            [sql, key](SqliteLeague& db) {
-                db.rows(sql, {QString(key) + u'%'});
+            [players, key](LeagueQueries& q) {
+                if (players)
+                    PickerSearch::players(q.RsJugadoreNombre, key);
+                else
+                    PickerSearch::clubs(q.Equipos, key);
+            },
+            [players, key](SqliteLeague& db) {
+                db.rows(players ? playersBeginningWith : clubsBeginningWith, {QString(key) + u'%'});
             }};
 }
 
@@ -88,6 +135,12 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h) {
                      [&] { w.type("TxtEquipo", h.clubMostSeasons); },
                      {},
                      [&] { w.click("LstEscoge", h.clubMostSeasons); },
+                     [&](LeagueQueries& q) {
+                         const QStringList seasons =
+                             walk(q.RsTemporad, rs::standingsOfClub(h.clubMostSeasons),
+                                  {u"temporada", u"puesto"});
+                         clubSeasonWalk(q, h.clubMostSeasons, seasons.value(0));
+                     },
                      [&](SqliteLeague& db) {
                          const QStringList seasons = db.rows(seasonsOfClub, {h.clubMostSeasons});
                          clubSeason(db, h.clubMostSeasons, seasons.value(0));
@@ -96,13 +149,18 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h) {
                      {},
                      {},
                      [&] { w.pick("Combo2", h.teamSeason); },
+                     [&](LeagueQueries& q) { clubSeasonWalk(q, h.clubMostSeasons, h.teamSeason); },
                      [&](SqliteLeague& db) {
                          clubSeason(db, h.clubMostSeasons, h.teamSeason);
                      }});
     cases.push_back({QStringLiteral("Clasificaciones: season table"),
-                     {},
+                     [&] { w.showTabOf("CmbTemp1"); },
                      {},
                      [&] { w.pick("CmbTemp1", h.seasonMostClubs); },
+                     [&](LeagueQueries& q) {
+                         walk(q.RsTemporad, rs::standingsOfSeason(h.seasonMostClubs),
+                              {u"puesto", u"equipo", u"puntos", u"gf", u"gc", u"Incidencia"});
+                     },
                      [&](SqliteLeague& db) {
                          db.rows(tableOfSeason, {h.seasonMostClubs});
                      }});
@@ -110,6 +168,10 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h) {
                      [&] { w.type("TxtEquipo5", h.clubMostSeasons); },
                      {},
                      [&] { w.click("LstEscoge3", h.clubMostSeasons); },
+                     [&](LeagueQueries& q) {
+                         walk(q.RsTemporad, rs::standingsOfClub(h.clubMostSeasons),
+                              {u"temporada", u"Incidencia", u"puesto"});
+                     },
                      [&](SqliteLeague& db) {
                          db.rows(seasonsOfClub, {h.clubMostSeasons});
                      }});
@@ -120,6 +182,14 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h) {
                      [&w, matchdaySeason] { w.pick("CmbTemp3", matchdaySeason); },
                      {},
                      [&w, matchday] { w.pick("CmbJorn3", matchday); },
+                     [&](LeagueQueries& q) {
+                         for (const QString& partido :
+                              walk(q.RsPartidos, rs::matchesOfMatchday(h.matchdayMostMatches),
+                                   {u"partido", u"casa", u"fuera"})) {
+                             NombredeEquipo(q.Equipos, MatchKey::homeKey(partido));
+                             NombredeEquipo(q.Equipos, MatchKey::awayKey(partido));
+                         }
+                     },
                      [&](SqliteLeague& db) {
                          for (const QString& partido :
                               db.rows(matchesOfMatchday, {h.matchdayMostMatches})) {
@@ -132,17 +202,27 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h) {
         return w.list("LstLocal3")->findItems(club, Qt::MatchExactly).isEmpty() ? "LstVisitante3"
                                                                                 : "LstLocal3";
     };
-    cases.push_back({QStringLiteral("Jornada: side with its squad"),
-                     [&] { w.pick("CmbTemp3", h.squadSeason); },
-                     {},
-                     [&, sideOf] { w.click(sideOf(h.squadClub), h.squadClub); },
-                     [&](SqliteLeague& db) {
-                         const int key = db.number(clubByName, {h.squadClub});
-                         db.rows(goalsOfClubInMatchday, {h.squadSeason, QStringLiteral("01"), key});
-                         for (const QString& player :
-                              db.rows(squadOfClubInSeason, {h.squadSeason, h.squadClub}))
-                             db.number(goalsOfPlayerInSeason, {h.squadSeason, player});
-                     }});
+    cases.push_back(
+        {QStringLiteral("Jornada: side with its squad"),
+         [&] { w.pick("CmbTemp3", h.squadSeason); },
+         {},
+         [&, sideOf] { w.click(sideOf(h.squadClub), h.squadClub); },
+         [&](LeagueQueries& q) {
+             const int key = clubKeyOf(q.Equipos, h.squadClub).value_or(0);
+             walk(q.RsJugador, rs::goalsOfClubInMatchday(h.squadSeason, QStringLiteral("01"), key),
+                  {u"nombre", u"gol"});
+             for (const QString& player :
+                  walk(q.RsJugadoreAnos, rs::squadOfClubInSeason(h.squadSeason, h.squadClub),
+                       {u"nombre"}))
+                 SumaGolJug(q.RsJugador, h.squadSeason, player);
+         },
+         [&](SqliteLeague& db) {
+             const int key = db.number(clubByName, {h.squadClub});
+             db.rows(goalsOfClubInMatchday, {h.squadSeason, QStringLiteral("01"), key});
+             for (const QString& player :
+                  db.rows(squadOfClubInSeason, {h.squadSeason, h.squadClub}))
+                 db.number(goalsOfPlayerInSeason, {h.squadSeason, player});
+         }});
     cases.push_back({QStringLiteral("Jornada: player's scoring record"),
                      [&, sideOf] {
                          w.pick("CmbTemp3", h.playerSquadSeason);
@@ -150,6 +230,9 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h) {
                      },
                      {},
                      [&] { w.click("LstPlantilla3", h.playerMostSquadRows); },
+                     [&](LeagueQueries& q) {
+                         ScoringRecord::of(q.RsJugadoreAnos, q.RsJugador, h.playerMostSquadRows);
+                     },
                      [&](SqliteLeague& db) {
                          scoringRecord(db, h.playerMostSquadRows);
                      }});
@@ -162,6 +245,12 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h) {
          },
          {},
          [&] { w.pick("CmbTemp4", h.scorersSeason); },
+         [&](LeagueQueries& q) {
+             ScorerTally::ofGoalRows(
+                 q.RsJugador, rs::goalsOfClubInSeason(
+                                  clubKeyOf(q.Equipos, h.scorersClub).value_or(0), h.scorersSeason))
+                 .ranked();
+         },
          [&](SqliteLeague& db) {
              db.rows(scorersOfClubInSeason, {h.clubKey(h.scorersClub), h.scorersSeason});
          }});
@@ -173,21 +262,31 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h) {
                      },
                      {},
                      [&] { w.press("CmdTodo4"); },
+                     [&](LeagueQueries& q) {
+                         ScorerTally::ofGoalRows(
+                             q.RsJugador,
+                             rs::goalsOfClub(clubKeyOf(q.Equipos, h.clubMostGoalRows).value_or(0)))
+                             .ranked();
+                     },
                      [&](SqliteLeague& db) {
                          db.rows(scorersOfClub, {db.number(clubByName, {h.clubMostGoalRows})});
                      }});
-    cases.push_back({QStringLiteral("Pichichis: TODO EL AÑO"),
-                     [&] {
-                         w.press("CmdOK2");
-                         w.type("TxtEquipo4", h.seasonMostGoalRowsClub);
-                         w.click("LstEscoge2", h.seasonMostGoalRowsClub);
-                         w.pick("CmbTemp4", h.seasonMostGoalRows);
-                     },
-                     {},
-                     [&] { w.press("CmdTodoAño"); },
-                     [&](SqliteLeague& db) {
-                         db.rows(scorersOfSeason, {h.seasonMostGoalRows});
-                     }});
+    cases.push_back(
+        {QStringLiteral("Pichichis: TODO EL AÑO"),
+         [&] {
+             w.press("CmdOK2");
+             w.type("TxtEquipo4", h.seasonMostGoalRowsClub);
+             w.click("LstEscoge2", h.seasonMostGoalRowsClub);
+             w.pick("CmbTemp4", h.seasonMostGoalRows);
+         },
+         {},
+         [&] { w.press("CmdTodoAño"); },
+         [&](LeagueQueries& q) {
+             ScorerTally::ofGoalRows(q.RsJugador, rs::goalsOfSeason(h.seasonMostGoalRows)).ranked();
+         },
+         [&](SqliteLeague& db) {
+             db.rows(scorersOfSeason, {h.seasonMostGoalRows});
+         }});
 
     cases.push_back({QStringLiteral("Estadísticas: club history"),
                      [&] {
@@ -197,6 +296,10 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h) {
                      // The button is off once used; a season pick turns it on again.
                      [&] { w.pick("CmbTemp5", w.dropDown("CmbTemp5")->itemText(0)); },
                      [&] { w.press("CmdTodo"); },
+                     [&](LeagueQueries& q) {
+                         const int key = clubKeyOf(q.Equipos, h.clubMostMatches).value_or(0);
+                         countClubResults(q.RsPartidos, rs::matchesOfClub(key), key);
+                     },
                      [&](SqliteLeague& db) {
                          db.rows(matchesOfClub, {db.number(clubByName, {h.clubMostMatches})});
                      }});
@@ -209,6 +312,9 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h) {
                      },
                      {},
                      [&] { w.press("Command1"); },
+                     [&](LeagueQueries& q) {
+                         countLeagueResults(q.RsPartidos, rs::matchesOfSeason(h.seasonMostMatches));
+                     },
                      [&](SqliteLeague& db) {
                          db.rows(matchesOfSeason, {h.seasonMostMatches});
                      }});
@@ -225,6 +331,7 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h) {
                      },
                      {},
                      [&] { w.press("CmdGenerar"); },
+                     [&](LeagueQueries& q) { fixtureWalk(q, h.fixtureHome, h.fixtureAway); },
                      [&, fixture](SqliteLeague& db) {
                          fixture(db, h.fixtureHome, h.fixtureAway);
                      }});
@@ -232,27 +339,48 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h) {
                      {},
                      {},
                      [&] { w.press("CmdInvertir"); },
+                     [&](LeagueQueries& q) { fixtureWalk(q, h.fixtureAway, h.fixtureHome); },
                      [&, fixture](SqliteLeague& db) {
                          fixture(db, h.fixtureAway, h.fixtureHome);
                      }});
 
-    cases.push_back({QStringLiteral("Jugadores: player with most goal rows"),
-                     [&] { w.type("TxtJug7", h.playerMostGoalRows); },
-                     {},
-                     [&] { w.click("LstJug7", h.playerMostGoalRows); },
-                     [&](SqliteLeague& db) {
-                         QString lastSeason;
-                         for (const QString& season :
-                              db.rows(goalsOfPlayer, {h.playerMostGoalRows})) {
-                             if (season != lastSeason)
-                                 db.rows(clubByKey, {1}); // the club of the season's first row
-                             lastSeason = season;
-                         }
-                     }});
+    cases.push_back(
+        {QStringLiteral("Jugadores: player with most goal rows"),
+         [&] { w.type("TxtJug7", h.playerMostGoalRows); },
+         {},
+         [&] { w.click("LstJug7", h.playerMostGoalRows); },
+         [&](LeagueQueries& q) {
+             RecordSet& goals = q.RsJugador;
+             const Condition rows = rs::goalsOfPlayer(h.playerMostGoalRows);
+             QString lastSeason;
+             for (bool found = goals.findFirst(rows); found; found = goals.findNext(rows)) {
+                 const QString temp = goals.field(u"temp").toText();
+                 goals.field(u"jorn").toText();
+                 goals.field(u"gol").toText();
+                 if (temp != lastSeason)
+                     NombredeEquipo(q.Equipos, static_cast<int>(goals.field(u"equipo").toNumber()));
+                 lastSeason = temp;
+             }
+         },
+         [&](SqliteLeague& db) {
+             QString lastSeason;
+             for (const QString& season : db.rows(goalsOfPlayer, {h.playerMostGoalRows})) {
+                 if (season != lastSeason)
+                     db.rows(clubByKey, {1}); // the club of the season's first row
+                 lastSeason = season;
+             }
+         }});
     cases.push_back({QStringLiteral("Varios: all-time table"),
-                     {},
+                     [&] { w.showTabOf("Command2"); },
                      {},
                      [&] { w.press("Command2"); },
+                     [&](LeagueQueries& q) {
+                         for (q.RsTempotot.moveFirst(); !q.RsTempotot.eof();
+                              q.RsTempotot.moveNext())
+                             for (const char16_t* field :
+                                  {u"puesto", u"equipo", u"puntos", u"gf", u"gc", u"temporadas"})
+                                 q.RsTempotot.field(field).toText();
+                     },
                      [&](SqliteLeague& db) {
                          db.rows(allTime, {});
                      }});
@@ -261,7 +389,7 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h) {
          {std::pair{"TxtEquipo", "CmdOK"}, std::pair{"TxtEquipo5", "CmdOK3"},
           std::pair{"TxtEquipo4", "CmdOK2"}, std::pair{"TxtEquipo6", "CmdOK4"},
           std::pair{"TxtEquipo7", "CmdOK5"}, std::pair{"TxtEquipo8", "CmdOK6"}})
-        cases.push_back(pickerKey(w, box, ok, h.clubLetter, clubsBeginningWith));
-    cases.push_back(pickerKey(w, "TxtJug7", "CmdOk7", h.playerLetter, playersBeginningWith));
+        cases.push_back(pickerKey(w, box, ok, h.clubLetter, false));
+    cases.push_back(pickerKey(w, "TxtJug7", "CmdOk7", h.playerLetter, true));
     return cases;
 }

@@ -128,6 +128,7 @@ int runHandlers(const QString& folder) {
     if (!read.ok())
         fail(read.error);
     const HeaviestCases heaviest(read.database);
+    LeagueQueries queries(read.database);
     SqliteLeague sqlite(read.database);
 
     FrmPelotrix window(folder);
@@ -140,7 +141,6 @@ int runHandlers(const QString& folder) {
             handler.setUp();
         QCoreApplication::processEvents();
         std::vector<double> ours;
-        std::vector<double> theirs;
         for (int run = 0; run < handlerRuns; ++run) {
             if (handler.beforeEachRun)
                 handler.beforeEachRun();
@@ -151,16 +151,21 @@ int runHandlers(const QString& folder) {
             QCoreApplication::processEvents(); // the lists laid out and painted
             ours.push_back(msSince(clock));
         }
-        for (int run = 0; run < handlerRuns; ++run) {
-            QElapsedTimer clock;
-            clock.start();
-            handler.sqlite(sqlite);
-            theirs.push_back(msSince(clock));
-        }
+        const auto timed = [](const std::function<void()>& questions) {
+            std::vector<double> times;
+            for (int run = 0; run < handlerRuns; ++run) {
+                QElapsedTimer clock;
+                clock.start();
+                questions();
+                times.push_back(msSince(clock));
+            }
+            return spread(times);
+        };
         const Spread a = spread(ours);
-        const Spread b = spread(theirs);
-        std::printf("%s\t%.2f\t%.2f\t%.2f\t%.2f\n", qPrintable(handler.name), a.median, a.worst,
-                    b.median, b.worst);
+        const Spread b = timed([&] { handler.recordSets(queries); });
+        const Spread c = timed([&] { handler.sqlite(sqlite); });
+        std::printf("%s\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\n", qPrintable(handler.name), a.median,
+                    a.worst, b.median, b.worst, c.median, c.worst);
     }
     std::fflush(stdout);
     std::_Exit(0);
@@ -248,7 +253,7 @@ struct ScaleFigures {
     Startup empty;
     Spread mdbExport;
     QStringList phases;
-    std::vector<QStringList> handlers; // name, median, worst, SQLite median, SQLite worst
+    std::vector<QStringList> handlers; // name, then median and worst of click, record sets, SQLite
 };
 
 ScaleFigures measure(int scale, const QString& mdbExport) {
@@ -315,13 +320,19 @@ void printTable(const std::vector<ScaleFigures>& all) {
         std::printf(" | %11s %27s", qPrintable(f.phases.value(4)), "");
     std::printf("\n");
 
+    std::printf("\n%-40s", "handler: whole click, then its questions");
+    for (const ScaleFigures& f : all)
+        std::printf(" | x%-2d click med worst | rec.sets med worst | SQLite med worst  ", f.scale);
+    std::printf("\n");
     for (size_t i = 0; i < one.handlers.size(); ++i) {
-        std::printf("%-46s", qPrintable(one.handlers[i].value(0).left(46)));
+        std::printf("%-40s", qPrintable(one.handlers[i].value(0).left(40)));
         for (const ScaleFigures& f : all) {
             const QStringList& h = f.handlers[i];
-            const bool met = h[2].toDouble() <= 16 && h[1].toDouble() <= h[3].toDouble();
-            std::printf(" | %11s %6s %12s %6s %s", qPrintable(h[1]), qPrintable(h[2]),
-                        qPrintable(h[3]), qPrintable(h[4]), met ? " " : "!");
+            // The goal: within a frame, and the questions answered no slower than by SQLite.
+            const bool met = h[2].toDouble() <= 16 && h[3].toDouble() <= h[5].toDouble();
+            std::printf(" | %10s %6s | %8s %6s | %6s %6s %s", qPrintable(h[1]), qPrintable(h[2]),
+                        qPrintable(h[3]), qPrintable(h[4]), qPrintable(h[5]), qPrintable(h[6]),
+                        met ? " " : "!");
         }
         std::printf("\n");
     }
@@ -339,7 +350,8 @@ void printTable(const std::vector<ScaleFigures>& all) {
     for (const ScaleFigures& f : all)
         std::printf(" | %5.1f / %4.1f = %4.2f %16s", f.startup.peakMb - f.empty.peakMb, f.fileMb,
                     (f.startup.peakMb - f.empty.peakMb) / f.fileMb, "");
-    std::printf("\n\n! marks a handler over 16 ms at its worst or slower than SQLite\n");
+    std::printf("\n\n! marks a click over 16 ms at its worst, or questions answered slower than "
+                "by SQLite (median)\n");
 }
 
 } // namespace

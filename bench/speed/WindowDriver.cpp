@@ -82,6 +82,10 @@ void WindowDriver::press(const char* name) {
     QTest::mouseClick(pushed, Qt::LeftButton);
 }
 
+void WindowDriver::showTabOf(const char* name) {
+    showTabOf(control<QWidget>(name));
+}
+
 void WindowDriver::showTabOf(QWidget* widget) {
     auto* tabs = m_window.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
     for (int i = 0; tabs && i < tabs->count(); ++i) {

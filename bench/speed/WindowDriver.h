@@ -26,6 +26,8 @@ public:
     void click(const char* list, const QString& item);
     void pick(const char* dropDown, const QString& item);
     void press(const char* button);
+    // Makes the tab of the control current, as the user's first click on the tab does.
+    void showTabOf(const char* control);
 
 private:
     template <class T> T* control(const char* name) const;
