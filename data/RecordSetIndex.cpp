@@ -124,10 +124,9 @@ Positions RecordSetIndex::find(const Condition& condition, const std::vector<int
 }
 
 Positions RecordSetIndex::find(const Condition::Node& node) {
-    if (node.kind == Kind::And) {
-        const Positions left = find(*node.left);
-        return left.empty() ? left : intersect(left, find(*node.right));
-    }
+    // Both sides always, so every index a condition uses is built on its first search.
+    if (node.kind == Kind::And)
+        return intersect(find(*node.left), find(*node.right));
     if (node.kind == Kind::Or)
         return unite(find(*node.left), find(*node.right));
 
