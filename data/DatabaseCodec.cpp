@@ -33,6 +33,9 @@ public:
 private:
     // Grows by doubling and copies in place: a QByteArray append per cell costs far more.
     void append(const void* data, size_t size) {
+        // An empty text has no data pointer, and memcpy must not be given a null one.
+        if (size == 0)
+            return;
         if (m_size + qsizetype(size) > m_bytes.size())
             m_bytes.resize(
                 std::max<qsizetype>(2 * m_bytes.size(), m_size + qsizetype(size) + 4096));
