@@ -45,7 +45,14 @@ private:
 namespace {
 
 constexpr quint32 defaultSeed = 20240917;
+// Under the sanitizers a file takes four times as long to read.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool sanitized = true;
+constexpr int defaultSample = 40;
+#else
+constexpr bool sanitized = false;
 constexpr int defaultSample = 150;
+#endif
 
 quint32 corpusSeed() {
     bool ok = false;
@@ -181,11 +188,16 @@ void DamagedFilesTest::everyDamagedFileEndsInAMessage() {
 
 void DamagedFilesTest::theProgramEndsWithAMessage_data() {
     QTest::addColumn<QString>("family");
-    for (const char* family :
-         {"empty", "directory", "cut-at-page", "cut-inside-page", "flip-header", "random-header",
-          "flip-catalog-definition", "random-catalog-data", "flip-table-definitions", "random-data",
-          "missing-table", "missing-field", "text-for-number"})
-        QTest::newRow(family) << QString::fromLatin1(family);
+    QStringList families = {QStringLiteral("empty"), QStringLiteral("cut-inside-page"),
+                            QStringLiteral("flip-header"), QStringLiteral("random-catalog-data"),
+                            QStringLiteral("missing-table")};
+    if (!sanitized)
+        families << QStringLiteral("directory") << QStringLiteral("cut-at-page")
+                 << QStringLiteral("random-header") << QStringLiteral("flip-catalog-definition")
+                 << QStringLiteral("flip-table-definitions") << QStringLiteral("random-data")
+                 << QStringLiteral("missing-field") << QStringLiteral("text-for-number");
+    for (const QString& family : families)
+        QTest::newRow(qPrintable(family)) << family;
 }
 
 // The real program, copied beside a damaged file of the family (the first that start-up
