@@ -1,36 +1,19 @@
 #include "core/MatchdayCount.h"
 
-#include <array>
+#include "core/SeasonRanges.h"
 
 namespace {
 
-struct SeasonGroup {
-    QStringView first;
-    QStringView last;
-    int matchdays;
-};
-
 // Tried in order; the first group that holds the season wins.
-constexpr std::array<SeasonGroup, 8> seasonGroups{{
-    {u"1929", u"1935", 18},
-    {u"1936", u"1941", 22},
-    {u"1942", u"1950", 26},
-    {u"1951", u"1971", 30},
-    {u"1972", u"1987", 34},
-    {u"1988", u"1995", 38},
-    {u"1996", u"1997", 42},
-    {u"1998", u"2003", 38},
-}};
+constexpr SeasonRange seasonGroups[] = {
+    {u"1929", u"1935", 18}, {u"1936", u"1941", 22}, {u"1942", u"1950", 26}, {u"1951", u"1971", 30},
+    {u"1972", u"1987", 34}, {u"1988", u"1995", 38}, {u"1996", u"1997", 42}, {u"1998", u"2003", 38},
+};
 
 } // namespace
 
 int matchdayCount(const QString& season) {
-    for (const SeasonGroup& group : seasonGroups) {
-        if (QStringView(season).compare(group.first) >= 0 &&
-            QStringView(season).compare(group.last) <= 0)
-            return group.matchdays;
-    }
-    return 0;
+    return valueForSeason(seasonGroups, season, 0);
 }
 
 QString twoDigitMatchday(const QString& matchday) {

@@ -27,14 +27,7 @@ void walkScores(RecordSet& RsPartidos, const Condition& filter,
 } // namespace
 
 void ScoreTable::addMatch(int scored, int conceded) {
-    if (scored > conceded)
-        ++m_won;
-    else if (scored == conceded)
-        ++m_drawn;
-    else
-        ++m_lost;
-    m_goalsFor += scored;
-    m_goalsAgainst += conceded;
+    m_results.add(scored, conceded);
     if (inTable(scored) && inTable(conceded))
         ++m_cells[scored][conceded];
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ResultCount.h"
+
 #include <QString>
 #include <array>
 
@@ -19,20 +21,16 @@ public:
     // A cell as a column list shows it: the count, or two blanks when there is none.
     QString cellText(int row, int column) const;
 
-    int won() const { return m_won; }
-    int drawn() const { return m_drawn; }
-    int lost() const { return m_lost; }
-    int matches() const { return m_won + m_drawn + m_lost; }
-    int goalsFor() const { return m_goalsFor; }
-    int goalsAgainst() const { return m_goalsAgainst; }
+    int won() const { return m_results.won(); }
+    int drawn() const { return m_results.drawn(); }
+    int lost() const { return m_results.lost(); }
+    int matches() const { return won() + drawn() + lost(); }
+    int goalsFor() const { return m_results.goalsFor(); }
+    int goalsAgainst() const { return m_results.goalsAgainst(); }
 
 private:
     std::array<std::array<int, size>, size> m_cells{};
-    int m_won = 0;
-    int m_drawn = 0;
-    int m_lost = 0;
-    int m_goalsFor = 0;
-    int m_goalsAgainst = 0;
+    ResultCount m_results;
 };
 
 // The matches of RsPartidos that the filter finds, seen from the club with this key: at home

@@ -8,16 +8,7 @@ void SeasonTotals::addMatch(bool atHome, const Value& casa, const Value& fuera) 
         return;
     const int home = static_cast<int>(casa.toNumber());
     const int away = static_cast<int>(fuera.toNumber());
-    const int scored = atHome ? home : away;
-    const int conceded = atHome ? away : home;
-    if (scored > conceded)
-        ++m_won;
-    else if (scored == conceded)
-        ++m_drawn;
-    else
-        ++m_lost;
-    m_goalsFor += scored;
-    m_goalsAgainst += conceded;
+    m_results.add(atHome ? home : away, atHome ? away : home);
 }
 
 QStringList SeasonTotals::lines() const {
@@ -25,8 +16,8 @@ QStringList SeasonTotals::lines() const {
         return QString::fromUtf8(label) + u'\t' + QString::number(total);
     };
     return {
-        line("Partidos Jugados   : ", m_played),   line("Partidos Ganados   : ", m_won),
-        line("Partidos Empatados : ", m_drawn),    line("Partidos Perdidos  : ", m_lost),
-        line("Goles Marcados     : ", m_goalsFor), line("Goles Encajados    : ", m_goalsAgainst),
+        line("Partidos Jugados   : ", m_played),   line("Partidos Ganados   : ", won()),
+        line("Partidos Empatados : ", drawn()),    line("Partidos Perdidos  : ", lost()),
+        line("Goles Marcados     : ", goalsFor()), line("Goles Encajados    : ", goalsAgainst()),
     };
 }

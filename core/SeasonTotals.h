@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ResultCount.h"
+
 #include <QStringList>
 
 class Value;
@@ -12,20 +14,16 @@ public:
     void addMatch(bool atHome, const Value& casa, const Value& fuera);
 
     int played() const { return m_played; }
-    int won() const { return m_won; }
-    int drawn() const { return m_drawn; }
-    int lost() const { return m_lost; }
-    int goalsFor() const { return m_goalsFor; }
-    int goalsAgainst() const { return m_goalsAgainst; }
+    int won() const { return m_results.won(); }
+    int drawn() const { return m_results.drawn(); }
+    int lost() const { return m_results.lost(); }
+    int goalsFor() const { return m_results.goalsFor(); }
+    int goalsAgainst() const { return m_results.goalsAgainst(); }
 
     // The lines of the totals list: a label, a tab and the total, one line per total.
     QStringList lines() const;
 
 private:
     int m_played = 0;
-    int m_won = 0;
-    int m_drawn = 0;
-    int m_lost = 0;
-    int m_goalsFor = 0;
-    int m_goalsAgainst = 0;
+    ResultCount m_results;
 };
