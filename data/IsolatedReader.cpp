@@ -8,9 +8,11 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <csignal>
+#include <optional>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -48,28 +50,99 @@ bool writeAll(int fd, const char* data, qint64 size) {
     ::_exit(sent ? 0 : 3);
 }
 
-// Reads everything the child sends until it closes the pipe or the time is up.
-bool readUntilClosed(int fd, int timeLimit, QByteArray& received) {
-    QElapsedTimer clock;
-    clock.start();
+// One reading child as this process sees it.
+struct Child {
+    pid_t pid = -1;
+    int fd = -1; // the pipe's reading end, open while the child sends
+    QByteArray received;
+    std::optional<ReadResult> result; // once it has ended or been given up
+};
+
+// Closes the child's pipe and waits for its end, killing it first if it is given up.
+int reap(Child& child, bool kill) {
+    ::close(child.fd);
+    child.fd = -1;
+    if (kill)
+        ::kill(child.pid, SIGKILL);
+    int status = 0;
+    while (::waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return status;
+}
+
+// What a child that closed its pipe came to: its exit status and the bytes it sent.
+ReadResult outcome(const QString& path, int status, const QByteArray& received) {
+    ReadResult result;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || received.isEmpty()) {
+        result.error = damaged(path, QStringLiteral("su lectura falló"));
+    } else if (received.front() == 'E') {
+        result.error = QString::fromUtf8(received.mid(1));
+    } else if (std::optional<LeagueDatabase> database = DatabaseCodec::decode(received.mid(1))) {
+        result.database = std::move(*database);
+    } else {
+        result.error = damaged(path, QStringLiteral("su contenido no se pudo leer"));
+    }
+    return result;
+}
+
+// Takes what is waiting on the child's pipe; once the child has closed it, its result.
+// A pipe that cannot be read counts as a read that never ends.
+bool receive(const QString& path, Child& child) {
     char buffer[65536];
     for (;;) {
-        const qint64 left = timeLimit - clock.elapsed();
-        if (left <= 0)
-            return false;
-        pollfd pfd{fd, POLLIN, 0};
-        const int ready = ::poll(&pfd, 1, static_cast<int>(left));
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready <= 0)
-            return false;
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        const ssize_t got = ::read(child.fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got <= 0)
-            return got == 0;
-        received.append(buffer, got);
+        if (got > 0) {
+            child.received.append(buffer, got);
+            return true;
+        }
+        if (got < 0)
+            return false;
+        child.result = outcome(path, reap(child, false), std::exchange(child.received, {}));
+        return true;
     }
+}
+
+// The answer is known once every read before the first failed one has ended.
+bool settled(const std::vector<Child>& children) {
+    for (const Child& child : children) {
+        if (!child.result)
+            return false;
+        if (!child.result->ok())
+            return true;
+    }
+    return true;
+}
+
+// Starts a child for each read; a read that gets no child (no pipe or no process to spare)
+// runs here instead.
+std::vector<Child> startChildren(const std::vector<std::function<ReadResult()>>& reads) {
+    std::vector<Child> children(reads.size());
+    for (size_t i = 0; i < reads.size(); ++i) {
+        int fds[2];
+        const pid_t pid = ::pipe(fds) == 0 ? ::fork() : -2;
+        if (pid == 0) {
+            ::close(fds[0]);
+            for (size_t before = 0; before < i; ++before) {
+                if (children[before].fd >= 0)
+                    ::close(children[before].fd);
+            }
+            runChild(fds[1], reads[i]);
+        }
+        if (pid == -1) {
+            ::close(fds[0]);
+            ::close(fds[1]);
+        }
+        if (pid < 0) {
+            children[i].result = reads[i]();
+            continue;
+        }
+        ::close(fds[1]);
+        children[i].pid = pid;
+        children[i].fd = fds[0];
+    }
+    return children;
 }
 
 } // namespace
@@ -79,8 +152,10 @@ ReadResult readLeagueFileIsolated(const QString& path) {
     result.error = jetHeaderProblem(path);
     if (!result.ok())
         return result;
-    return readIsolated(
-        path, [&path] { return readLeagueFile(path); }, timeLimitMs(path));
+    std::vector<std::function<ReadResult()>> reads;
+    for (const TableSpec& spec : leagueSchema())
+        reads.push_back([&path, &spec] { return readLeagueTables(path, {&spec, 1}); });
+    return readIsolatedInParallel(path, reads, timeLimitMs(path));
 }
 
 ReadResult openLeagueDatabase(const QString& path) {
@@ -95,41 +170,60 @@ ReadResult openLeagueDatabase(const QString& path) {
 
 ReadResult readIsolated(const QString& path, const std::function<ReadResult()>& read,
                         int timeLimit) {
-    ReadResult result;
-    int fds[2];
-    if (::pipe(fds) != 0)
-        return read();
-    const pid_t child = ::fork();
-    if (child < 0) {
-        ::close(fds[0]);
-        ::close(fds[1]);
-        return read();
-    }
-    if (child == 0) {
-        ::close(fds[0]);
-        runChild(fds[1], read);
-    }
-    ::close(fds[1]);
+    return readIsolatedInParallel(path, {read}, timeLimit);
+}
 
-    QByteArray received;
-    const bool finished = readUntilClosed(fds[0], timeLimit, received);
-    ::close(fds[0]);
-    if (!finished)
-        ::kill(child, SIGKILL);
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+ReadResult readIsolatedInParallel(const QString& path,
+                                  const std::vector<std::function<ReadResult()>>& reads,
+                                  int timeLimit) {
+    std::vector<Child> children = startChildren(reads);
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<pollfd> waiting;
+    std::vector<Child*> senders;
+    while (!settled(children)) {
+        const qint64 left = timeLimit - clock.elapsed();
+        if (left <= 0)
+            break;
+        waiting.clear();
+        senders.clear();
+        for (Child& child : children) {
+            if (child.fd >= 0) {
+                waiting.push_back({child.fd, POLLIN, 0});
+                senders.push_back(&child);
+            }
+        }
+        const int ready = ::poll(waiting.data(), waiting.size(), static_cast<int>(left));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready < 0)
+            break;
+        bool failed = false;
+        for (size_t i = 0; i < waiting.size(); ++i) {
+            if (waiting[i].revents != 0 && !receive(path, *senders[i]))
+                failed = true;
+        }
+        if (failed)
+            break;
+    }
+    // The children still reading ran out of time, or come after a read that failed.
+    for (Child& child : children) {
+        if (!child.result) {
+            reap(child, true);
+            child.result.emplace().error =
+                damaged(path, QStringLiteral("su lectura no terminó a tiempo"));
+        }
     }
 
-    if (!finished) {
-        result.error = damaged(path, QStringLiteral("su lectura no terminó a tiempo"));
-    } else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || received.isEmpty()) {
-        result.error = damaged(path, QStringLiteral("su lectura falló"));
-    } else if (received.front() == 'E') {
-        result.error = QString::fromUtf8(received.mid(1));
-    } else if (std::optional<LeagueDatabase> database = DatabaseCodec::decode(received.mid(1))) {
-        result.database = std::move(*database);
-    } else {
-        result.error = damaged(path, QStringLiteral("su contenido no se pudo leer"));
+    ReadResult all;
+    for (Child& child : children) {
+        if (!child.result->ok()) {
+            all.error = child.result->error;
+            all.database = LeagueDatabase();
+            return all;
+        }
+        for (Table& table : child.result->database.takeTables())
+            all.database.addTable(std::move(table));
     }
-    return result;
+    return all;
 }

@@ -3,10 +3,12 @@
 #include "data/LeagueReader.h"
 
 #include <functional>
+#include <vector>
 
-// Reads a league file in a child process with a time limit: libmdb was not built to survive
+// Reads a league file in child processes with a time limit: libmdb was not built to survive
 // hostile files, so a crash or a hang while reading becomes an error naming the damaged file
-// instead of taking the program down.
+// instead of taking the program down. Each table is read by a child of its own, all at once,
+// so the whole read takes as long as its largest table.
 // The header is checked first, in this process: a file that is plainly no Jet database never
 // reaches libmdb.
 ReadResult readLeagueFileIsolated(const QString& path);
@@ -19,3 +21,10 @@ ReadResult openLeagueDatabase(const QString& path);
 // a non-zero exit or running past the time limit give the error "damaged" naming the file.
 ReadResult readIsolated(const QString& path, const std::function<ReadResult()>& read,
                         int timeLimitMs);
+
+// The same for several reads, each in a child of its own, all under the one time limit: the
+// tables of every read in order, or the error of the first read (in order) that failed, so
+// the answer is the one the reads would give one after the other.
+ReadResult readIsolatedInParallel(const QString& path,
+                                  const std::vector<std::function<ReadResult()>>& reads,
+                                  int timeLimitMs);

@@ -2,6 +2,7 @@
 
 #include "data/Table.h"
 
+#include <utility>
 #include <vector>
 
 // The tables of one league file, as read. Table names match without regard to case.
@@ -10,6 +11,8 @@ public:
     void addTable(Table table) { m_tables.push_back(std::move(table)); }
     const Table* table(QStringView name) const;
     const std::vector<Table>& tables() const { return m_tables; }
+    // Hands the tables over, leaving none.
+    std::vector<Table> takeTables() { return std::exchange(m_tables, {}); }
 
 private:
     std::vector<Table> m_tables;

@@ -1,15 +1,18 @@
 #include "data/LeagueReader.h"
 
 #include "data/JetFileReader.h"
-#include "data/LeagueSchema.h"
 
 ReadResult readLeagueFile(const QString& path) {
+    return readLeagueTables(path, leagueSchema());
+}
+
+ReadResult readLeagueTables(const QString& path, std::span<const TableSpec> tables) {
     ReadResult result;
     JetFileReader file;
     result.error = file.open(path);
     if (!result.ok())
         return result;
-    for (const TableSpec& spec : leagueSchema()) {
+    for (const TableSpec& spec : tables) {
         MdbCatalogEntry* entry = file.findTable(spec.name);
         if (!entry) {
             result.error = QStringLiteral("La base de datos %1 no sirve: falta la tabla «%2».")
