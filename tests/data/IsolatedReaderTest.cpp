@@ -92,6 +92,50 @@ private Q_SLOTS:
         QVERIFY2(result.error.contains(QStringLiteral("dañada")), qPrintable(result.error));
     }
 
+    // Reads at once answer as they would one after the other: every table in order, or the
+    // failure of the first read that fails, whatever the later ones do.
+    void parallelReadsAnswerAsInTurn_data() {
+        QTest::addColumn<QString>("reads"); // per read: t table, e error, x failed exit, h hang
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("all read") << QStringLiteral("ttt") << QStringLiteral("a b c");
+        QTest::newRow("error, then a failed exit")
+            << QStringLiteral("tex") << QStringLiteral("error 1");
+        QTest::newRow("failed exit, then an error")
+            << QStringLiteral("txe") << QStringLiteral("su lectura falló.");
+        QTest::newRow("hang, then an error")
+            << QStringLiteral("hte") << QStringLiteral("no terminó a tiempo.");
+        QTest::newRow("error, then a hang") << QStringLiteral("eth") << QStringLiteral("error 0");
+    }
+
+    void parallelReadsAnswerAsInTurn() {
+        QFETCH(QString, reads);
+        QFETCH(QString, expected);
+        std::vector<std::function<ReadResult()>> functions;
+        for (int i = 0; i < reads.size(); ++i) {
+            const QChar how = reads[i];
+            functions.push_back([how, i]() -> ReadResult {
+                ReadResult result;
+                if (how == u'x')
+                    ::_exit(4);
+                if (how == u'h')
+                    ::sleep(30);
+                if (how == u'e')
+                    result.error = QStringLiteral("error %1").arg(i);
+                else
+                    result.database.addTable(Table(QString(QChar(u'a' + i)), {}));
+                return result;
+            });
+        }
+        const ReadResult result =
+            readIsolatedInParallel(QStringLiteral("/datos/futbol.mdb"), functions, 300);
+        QStringList names;
+        for (const Table& table : result.database.tables())
+            names.append(table.name());
+        const QString answer = result.ok() ? names.join(u' ') : result.error;
+        QVERIFY2(answer.endsWith(expected), qPrintable(answer));
+        QCOMPARE(result.ok(), expected == u"a b c");
+    }
+
     // These never reach libmdb: the header is judged before any child is started.
     void plainlyWrongFilesAreToldApart_data() {
         QTest::addColumn<QByteArray>("bytes");
