@@ -10,6 +10,4 @@ WindowState::WindowState(QString folder, LeagueDatabase database)
     , RsJugador(m_queries.RsJugador)
     , RsJugadoreAnos(m_queries.RsJugadoreAnos)
     , RsJugadoreNombre(m_queries.RsJugadoreNombre)
-    , RsTempotot(m_queries.RsTempotot)
-{
-}
+    , RsTempotot(m_queries.RsTempotot) {}

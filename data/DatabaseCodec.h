@@ -3,7 +3,6 @@
 #include "data/LeagueDatabase.h"
 
 #include <QByteArray>
-
 #include <optional>
 
 // Turns the tables read from a file into bytes and back, to carry them from the reading

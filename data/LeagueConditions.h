@@ -10,9 +10,9 @@
 namespace LeagueConditions {
 
 // Equipos
-Condition clubNamed(const QString& name);              // nombre = name
-Condition clubWithKey(int key);                        // clave = key
-Condition clubNameBeginsWith(const QString& typed);    // nombre begins with typed
+Condition clubNamed(const QString& name);           // nombre = name
+Condition clubWithKey(int key);                     // clave = key
+Condition clubNameBeginsWith(const QString& typed); // nombre begins with typed
 
 // RsPartidos (partido: 1-4 season, 5-6 matchday, 7-9 home key, 10-12 away key)
 Condition matchesOfClubInSeason(int key, const QString& season);
@@ -22,8 +22,8 @@ Condition matchesOfMatchday(const QString& seasonAndMatchday); // first six char
 Condition matchesOfFixture(int homeKey, int awayKey);
 
 // RsTemporad
-Condition standingsOfClub(const QString& club);        // equipo = club
-Condition standingsOfSeason(const QString& season);    // temporada = season
+Condition standingsOfClub(const QString& club);     // equipo = club
+Condition standingsOfSeason(const QString& season); // temporada = season
 
 // RsJugador
 Condition goalsOfPlayerInSeason(const QString& season, const QString& player);
@@ -31,7 +31,7 @@ Condition goalsOfClubInMatchday(const QString& season, const QString& matchday, 
 Condition goalsOfClubInSeason(int key, const QString& season);
 Condition goalsOfClub(int key);
 Condition goalsOfPlayer(const QString& player);
-Condition goalsOfSeason(const QString& season);        // every club: "TODO EL AÑO"
+Condition goalsOfSeason(const QString& season); // every club: "TODO EL AÑO"
 
 // RsJugadoreAnos / RsJugadoreNombre
 Condition squadOfClubInSeason(const QString& season, const QString& club);

@@ -1,7 +1,6 @@
 #include "data/LeagueSchema.h"
 
-const std::vector<TableSpec>& leagueSchema()
-{
+const std::vector<TableSpec>& leagueSchema() {
     static const std::vector<TableSpec> schema = {
         {"equipos",
          {{"clave", FieldKind::Number},
@@ -37,8 +36,7 @@ const std::vector<TableSpec>& leagueSchema()
     return schema;
 }
 
-QString schemaProblem(const LeagueDatabase& database)
-{
+QString schemaProblem(const LeagueDatabase& database) {
     for (const TableSpec& spec : leagueSchema()) {
         const Table* table = database.table(spec.name);
         if (!table)

@@ -3,7 +3,6 @@
 #include "data/LeagueDatabase.h"
 
 #include <QString>
-
 #include <vector>
 
 enum class FieldKind { Number, Text };

@@ -2,19 +2,15 @@
 
 #include <stdexcept>
 
-bool isNumeric(ColumnType type)
-{
+bool isNumeric(ColumnType type) {
     return type != ColumnType::Text;
 }
 
 Table::Table(QString name, std::vector<Column> columns)
     : m_name(std::move(name))
-    , m_columns(std::move(columns))
-{
-}
+    , m_columns(std::move(columns)) {}
 
-int Table::columnIndex(QStringView name) const
-{
+int Table::columnIndex(QStringView name) const {
     for (int i = 0; i < columnCount(); ++i) {
         if (m_columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
             return i;
@@ -22,8 +18,7 @@ int Table::columnIndex(QStringView name) const
     return -1;
 }
 
-void Table::appendRow(std::vector<Value> row)
-{
+void Table::appendRow(std::vector<Value> row) {
     if (static_cast<int>(row.size()) != columnCount())
         throw std::invalid_argument("row does not fit the table's columns");
     m_cells.insert(m_cells.end(), std::make_move_iterator(row.begin()),
@@ -31,7 +26,6 @@ void Table::appendRow(std::vector<Value> row)
     ++m_rowCount;
 }
 
-void Table::reserveRows(int rows)
-{
+void Table::reserveRows(int rows) {
     m_cells.reserve(static_cast<size_t>(rows) * m_columns.size());
 }

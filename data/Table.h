@@ -3,7 +3,6 @@
 #include "data/Value.h"
 
 #include <QString>
-
 #include <vector>
 
 // Column types a league database uses. Reading maps every Jet numeric type to a number

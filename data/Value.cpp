@@ -2,15 +2,13 @@
 
 #include <cmath>
 
-double Value::toNumber() const
-{
+double Value::toNumber() const {
     if (const double* number = std::get_if<double>(&m_value))
         return *number;
     return 0;
 }
 
-QString Value::toText() const
-{
+QString Value::toText() const {
     if (const double* number = std::get_if<double>(&m_value))
         return numberText(*number);
     if (const QString* text = std::get_if<QString>(&m_value))
@@ -18,8 +16,7 @@ QString Value::toText() const
     return QString();
 }
 
-QString numberText(double number)
-{
+QString numberText(double number) {
     if (std::trunc(number) == number && std::fabs(number) < 1e15)
         return QString::number(static_cast<qint64>(number));
     return QString::number(number, 'g', 17);

@@ -4,8 +4,7 @@
 #include <QSignalBlocker>
 
 DropDown::DropDown(QWidget* parent)
-    : QComboBox(parent)
-{
+    : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(20);
@@ -17,55 +16,48 @@ DropDown::DropDown(QWidget* parent)
     });
 }
 
-void DropDown::showPopup()
-{
+void DropDown::showPopup() {
     m_picking = true;
     QComboBox::showPopup();
 }
 
-void DropDown::hidePopup()
-{
+void DropDown::hidePopup() {
     QComboBox::hidePopup();
     // A pick is reported right after the list closes; a list closed without one ends here.
-    QMetaObject::invokeMethod(this, [this] { m_picking = false; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { m_picking = false; }, Qt::QueuedConnection);
 }
 
-void DropDown::setText(const QString& text)
-{
+void DropDown::setText(const QString& text) {
     const QSignalBlocker blocker(this);
     setEditText(text);
 }
 
-void DropDown::addItem(const QString& text)
-{
+void DropDown::addItem(const QString& text) {
     const QString shown = currentText();
     const QSignalBlocker blocker(this);
     QComboBox::addItem(text);
     setEditText(shown);
 }
 
-QString DropDown::itemText(int index) const
-{
+QString DropDown::itemText(int index) const {
     return index >= 0 && index < count() ? QComboBox::itemText(index) : QString();
 }
 
-QStringList DropDown::items() const
-{
+QStringList DropDown::items() const {
     QStringList texts;
     for (int i = 0; i < count(); ++i)
         texts.append(QComboBox::itemText(i));
     return texts;
 }
 
-void DropDown::clear()
-{
+void DropDown::clear() {
     const QSignalBlocker blocker(this);
     QComboBox::clear();
     clearEditText();
 }
 
-void DropDown::clearList()
-{
+void DropDown::clearList() {
     const QString shown = currentText();
     const QSignalBlocker blocker(this);
     QComboBox::clear();

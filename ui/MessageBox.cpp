@@ -5,8 +5,7 @@
 
 namespace {
 
-std::function<void(const QString&, const QString&)>& handler()
-{
+std::function<void(const QString&, const QString&)>& handler() {
     static std::function<void(const QString&, const QString&)> current;
     return current;
 }
@@ -15,8 +14,7 @@ std::function<void(const QString&, const QString&)>& handler()
 
 namespace MessageBox {
 
-void critical(const QString& title, const QString& text)
-{
+void critical(const QString& title, const QString& text) {
     if (handler()) {
         handler()(title, text);
         return;
@@ -27,8 +25,7 @@ void critical(const QString& title, const QString& text)
     QMessageBox::critical(nullptr, title, text);
 }
 
-void setHandler(std::function<void(const QString&, const QString&)> handler_)
-{
+void setHandler(std::function<void(const QString&, const QString&)> handler_) {
     handler() = std::move(handler_);
 }
 

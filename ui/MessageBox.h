@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 
 // Modal messages go through here, so tests can answer them and an offscreen run never blocks.

@@ -3,7 +3,6 @@
 #include "data/Table.h"
 
 #include <QString>
-
 #include <vector>
 
 enum class JetVersion { Jet3, Jet4 };

@@ -8,8 +8,7 @@
 class DropDownTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void init()
-    {
+    void init() {
         m_window = std::make_unique<QWidget>();
         m_dropDown = new DropDown(m_window.get());
         m_other = new QLineEdit(m_window.get());
@@ -23,8 +22,7 @@ private Q_SLOTS:
 
     void cleanup() { m_window.reset(); }
 
-    void addingItemsAndSettingTheTextRunNothing()
-    {
+    void addingItemsAndSettingTheTextRunNothing() {
         QSignalSpy clicks(m_dropDown, &DropDown::clicked);
         QCOMPARE(m_dropDown->text(), QStringLiteral("CmbTemp5"));
         m_dropDown->setText(QStringLiteral("1930"));
@@ -33,8 +31,7 @@ private Q_SLOTS:
         QCOMPARE(clicks.count(), 0);
     }
 
-    void aPickFromTheOpenListIsAClick()
-    {
+    void aPickFromTheOpenListIsAClick() {
         QSignalSpy clicks(m_dropDown, &DropDown::clicked);
         m_dropDown->showPopup();
         QAbstractItemView* popup = m_dropDown->view();
@@ -44,8 +41,7 @@ private Q_SLOTS:
         QCOMPARE(m_dropDown->text(), QStringLiteral("1930"));
     }
 
-    void typingAnItemsTextAndLeavingIsNoClick()
-    {
+    void typingAnItemsTextAndLeavingIsNoClick() {
         QSignalSpy clicks(m_dropDown, &DropDown::clicked);
         m_dropDown->setFocus();
         m_dropDown->lineEdit()->selectAll();
@@ -56,8 +52,7 @@ private Q_SLOTS:
         QCOMPARE(clicks.count(), 0);
     }
 
-    void aListClosedWithoutAPickIsNoClick()
-    {
+    void aListClosedWithoutAPickIsNoClick() {
         QSignalSpy clicks(m_dropDown, &DropDown::clicked);
         m_dropDown->showPopup();
         m_dropDown->hidePopup();
@@ -69,8 +64,7 @@ private Q_SLOTS:
         QCOMPARE(clicks.count(), 0);
     }
 
-    void clearEmptiesListAndText()
-    {
+    void clearEmptiesListAndText() {
         m_dropDown->clear();
         QCOMPARE(m_dropDown->count(), 0);
         QCOMPARE(m_dropDown->text(), QString());
