@@ -38,4 +38,7 @@ if [[ ${1:-} == --test ]] && [[ ! -d $root/tests/node/node_modules/mdb-reader ]]
 fi
 
 cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build_dir" --parallel "$(nproc)"
+# Running the program needs only the program and the demo generator; the rest is for tests.
+targets=()
+[[ -n ${1:-} ]] || targets=(--target pelotrix pelotrix-db)
+cmake --build "$build_dir" --parallel "$(nproc)" "${targets[@]}"
