@@ -1,5 +1,7 @@
 #include "core/FixtureHistory.h"
 
+#include "tests/support/WorkedFixtureExample.h"
+
 #include <QTest>
 #include <utility>
 #include <vector>
@@ -36,32 +38,8 @@ void FixtureHistoryTest::workedExample() {
     const FixtureHistory history = historyOf({{2, 1}, {0, 0}, {1, 3}, {1, 0}});
     const FixtureHistory::Summary summary =
         history.summary(QStringLiteral("Betis"), QStringLiteral("Sevilla"));
-    const QStringList labels = {
-        "Jugados ",
-        "Ganados Betis",
-        "Empates             ",
-        "Ganados Sevilla",
-        "Goles de  Betis",
-        "Goles de  Sevilla",
-        " ",
-        "Mejores Rachas",
-        " ",
-        "Victoria de Betis",
-        "Empates     ",
-        "Victoria de Sevilla",
-        "Sin Vict de Betis",
-        "Sin Vict de Sevilla",
-        "Marcando Betis",
-        "Sin Marcar Betis",
-        "Marcando Sevilla",
-        "Sin Marcar Sevilla",
-    };
-    const QStringList values = {
-        "4", "2 - 50 %", "1 - 25 %", "1 - 25 %", "4", "4", " ", " ", " ",
-        "1", "1",        "1",        "2",        "2", "2", "1", "1", "1",
-    };
-    QCOMPARE(summary.labels, labels);
-    QCOMPARE(summary.values, values);
+    QCOMPARE(summary.labels, WorkedFixtureExample::summaryLabels());
+    QCOMPARE(summary.values, WorkedFixtureExample::summaryValues());
 }
 
 void FixtureHistoryTest::shares_data() {

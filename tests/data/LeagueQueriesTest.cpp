@@ -1,6 +1,7 @@
 #include "data/LeagueQueries.h"
 
 #include "tests/support/MemoryTables.h"
+#include "tests/support/RecordSetNames.h"
 #include "tests/support/SmallLeague.h"
 
 #include <QTest>
@@ -27,20 +28,7 @@ void LeagueQueriesTest::initTestCase() {
 }
 
 RecordSet& LeagueQueriesTest::recordSet(const QString& name) {
-    const std::pair<const char*, RecordSet LeagueQueries::*> all[] = {
-        {"Equipos", &LeagueQueries::Equipos},
-        {"RsPartidos", &LeagueQueries::RsPartidos},
-        {"RsTemporad", &LeagueQueries::RsTemporad},
-        {"RsJugador", &LeagueQueries::RsJugador},
-        {"RsJugadoreAnos", &LeagueQueries::RsJugadoreAnos},
-        {"RsJugadoreNombre", &LeagueQueries::RsJugadoreNombre},
-        {"RsTempotot", &LeagueQueries::RsTempotot},
-    };
-    for (const auto& [recordSetName, member] : all) {
-        if (name == QLatin1String(recordSetName))
-            return (*m_queries).*member;
-    }
-    qFatal("no record set %s", qPrintable(name));
+    return recordSetNamed(*m_queries, name);
 }
 
 void LeagueQueriesTest::order_data() {

@@ -1,6 +1,7 @@
 #include "data/LeagueConditions.h"
 #include "data/LeagueQueries.h"
 #include "tests/support/MemoryTables.h"
+#include "tests/support/RecordSetNames.h"
 #include "tests/support/SmallLeague.h"
 #include "tools/pelotrix-db/DemoLeague.h"
 
@@ -65,18 +66,7 @@ void RecordSetIndexTest::initTestCase() {
 }
 
 RecordSet& RecordSetIndexTest::recordSet(const QString& name) {
-    const std::pair<const char*, RecordSet LeagueQueries::*> all[] = {
-        {"Equipos", &LeagueQueries::Equipos},
-        {"RsPartidos", &LeagueQueries::RsPartidos},
-        {"RsTemporad", &LeagueQueries::RsTemporad},
-        {"RsJugador", &LeagueQueries::RsJugador},
-        {"RsJugadoreAnos", &LeagueQueries::RsJugadoreAnos},
-        {"RsJugadoreNombre", &LeagueQueries::RsJugadoreNombre}};
-    for (const auto& [recordSetName, member] : all) {
-        if (name == QLatin1String(recordSetName))
-            return (*m_queries).*member;
-    }
-    return m_queries->RsTempotot;
+    return recordSetNamed(*m_queries, name);
 }
 
 QStringList RecordSetIndexTest::walk(const QString& name, const Condition& condition,

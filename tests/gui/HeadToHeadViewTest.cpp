@@ -1,5 +1,6 @@
 #include "tests/support/GuiTestBase.h"
 #include "tests/support/LeagueFixture.h"
+#include "tests/support/WorkedFixtureExample.h"
 #include "ui/ListBox.h"
 #include "ui/TextBox.h"
 
@@ -122,29 +123,8 @@ void HeadToHeadViewTest::workedExample() {
     QCOMPARE(column("LstJorn6"), (QStringList{"01", "02", "03", "04"}));
     QCOMPARE(column("LstCasa6"), (QStringList{"2", "0", "1", "1"}));
     QCOMPARE(column("LstFuera6"), (QStringList{"1", "0", "3", "0"}));
-    QCOMPARE(column("LstEstad6"), (QStringList{
-                                      "Jugados ",
-                                      "Ganados Betis",
-                                      "Empates             ",
-                                      "Ganados Sevilla",
-                                      "Goles de  Betis",
-                                      "Goles de  Sevilla",
-                                      " ",
-                                      "Mejores Rachas",
-                                      " ",
-                                      "Victoria de Betis",
-                                      "Empates     ",
-                                      "Victoria de Sevilla",
-                                      "Sin Vict de Betis",
-                                      "Sin Vict de Sevilla",
-                                      "Marcando Betis",
-                                      "Sin Marcar Betis",
-                                      "Marcando Sevilla",
-                                      "Sin Marcar Sevilla",
-                                  }));
-    QCOMPARE(column("LstEstad62"),
-             (QStringList{"4", "2 - 50 %", "1 - 25 %", "1 - 25 %", "4", "4", " ", " ", " ", "1",
-                          "1", "1", "2", "2", "2", "1", "1", "1"}));
+    QCOMPARE(column("LstEstad6"), WorkedFixtureExample::summaryLabels());
+    QCOMPARE(column("LstEstad62"), WorkedFixtureExample::summaryValues());
 }
 
 void HeadToHeadViewTest::groups_data() {
