@@ -1,21 +1,10 @@
 #include "core/Standings.h"
 
+#include "tests/core/SeasonMatchLines.h"
+
 #include <QTest>
 
 namespace {
-
-// "matchday home away homeGoals awayGoals", "-" for goals not known.
-std::vector<SeasonMatch> seasonMatches(const QStringList& lines) {
-    std::vector<SeasonMatch> matches;
-    for (const QString& line : lines) {
-        const QStringList f = line.split(u' ');
-        const auto goals = [](const QString& text) {
-            return text == u"-" ? std::optional<int>() : std::optional<int>(text.toInt());
-        };
-        matches.push_back({f[1], f[2], f[0].toInt(), goals(f[3]), goals(f[4])});
-    }
-    return matches;
-}
 
 // "club played won drawn lost for against points" per row, checking the positions on the way.
 QStringList rowTexts(const std::vector<StandingsRow>& rows) {
