@@ -1,7 +1,7 @@
 #include "app/WindowState.h"
 
-WindowState::WindowState(QString folder, LeagueDatabase database)
-    : folder(std::move(folder))
+WindowState::WindowState(QString programFolder, LeagueDatabase database)
+    : folder(std::move(programFolder))
     , m_baseDatos(std::move(database))
     , m_queries(m_baseDatos)
     , Equipos(m_queries.Equipos)

@@ -99,7 +99,7 @@ void StandingsView::buildSeasonPanel() {
     Imgcampeon =
         Controls::picture(FraClasificacion, "Imgcampeon", true, 5950, headerTop, 1500, 1800);
 
-    struct Column {
+    struct ColumnSpec {
         ListBox** list;
         const char* name;
         const char* header;
@@ -107,7 +107,7 @@ void StandingsView::buildSeasonPanel() {
         int left;
         int width;
     };
-    const Column columns[] = {
+    const ColumnSpec columns[] = {
         {&LstPuesto, "LstPuesto", "LblPuesto", "Puesto", margin, 650},
         {&LstEquipo, "LstEquipo", "LblEquipo", "Equipo", 770, 2650},
         {&LstPuntos, "LstPuntos", "LblPuntos", "Puntos", 3420, 650},
@@ -115,7 +115,7 @@ void StandingsView::buildSeasonPanel() {
         {&LstGC, "LstGC", "LblGC", "G.C.", 4620, 550},
         {&LstIncidencia, "LstIncidencia", "LblIncidencia", "Incidencia", 5170, 1950},
     };
-    for (const Column& column : columns) {
+    for (const ColumnSpec& column : columns) {
         Controls::label(FraClasificacion, column.header, QString::fromUtf8(column.caption),
                         column.left, tableHeaderTop, column.width, headerHeight);
         *column.list = Controls::list(FraClasificacion, column.name, column.left, tableListTop,

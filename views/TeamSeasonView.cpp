@@ -86,7 +86,7 @@ void TeamSeasonView::buildClubInfo() {
 
 TeamSeasonView::HalfLists TeamSeasonView::buildHalf(QGroupBox* frame, char half) {
     // One column: its list and, unless it shares the one before it, its header.
-    struct Column {
+    struct ColumnSpec {
         const char* list;
         const char* header;
         const char* caption;
@@ -95,7 +95,7 @@ TeamSeasonView::HalfLists TeamSeasonView::buildHalf(QGroupBox* frame, char half)
         int headerWidth;
     };
     // "Marcador" stands over both goal columns.
-    constexpr Column columns[] = {
+    constexpr ColumnSpec columns[] = {
         {"LstJorn", "LblJorn", "Jorn", margin, 500, 500},
         {"LstLocal", "LblLocal", "Local", 620, 2650, 2650},
         {"LstGcasa", "LblMarcador", "Marcador", 3270, 450, 900},
@@ -107,7 +107,7 @@ TeamSeasonView::HalfLists TeamSeasonView::buildHalf(QGroupBox* frame, char half)
     };
     ListBox* lists[std::size(columns)];
     for (std::size_t i = 0; i < std::size(columns); ++i) {
-        const Column& column = columns[i];
+        const ColumnSpec& column = columns[i];
         if (column.header) {
             QLabel* header = Controls::label(frame, named(column.header).constData(),
                                              QString::fromUtf8(column.caption), column.left,

@@ -409,9 +409,9 @@ void DemoHistory::playMatchday(const QString& label, int year, int day, const Ma
     }
 }
 
-std::vector<int> DemoHistory::ranked(std::vector<int> clubs,
+std::vector<int> DemoHistory::ranked(std::vector<int> order,
                                      const std::vector<Standing>& standings) const {
-    std::sort(clubs.begin(), clubs.end(), [&](int a, int b) {
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
         const Standing& x = standings[a];
         const Standing& y = standings[b];
         if (x.points != y.points)
@@ -422,7 +422,7 @@ std::vector<int> DemoHistory::ranked(std::vector<int> clubs,
             return x.goalsFor > y.goalsFor;
         return m_clubs[a].key < m_clubs[b].key;
     });
-    return clubs;
+    return order;
 }
 
 std::vector<int> DemoHistory::choosePromoted(int count, const std::vector<int>& relegated) {
