@@ -13,6 +13,8 @@ if [[ ${1:-} == --test ]]; then
     # sqlite is the reference the benchmarks compare against; locales lets the reader's test
     # build a Spanish LC_NUMERIC.
     packages+=(mdbtools libsqlite3-dev locales)
+    # The package test builds a .deb: dpkg-shlibdeps finds the libraries it depends on.
+    packages+=(dpkg-dev)
     # A Node.js from elsewhere brings its own npm, which Debian's npm package would conflict with.
     command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 fi

@@ -1,3 +1,5 @@
+#include "tests/support/ProgramRun.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -6,7 +8,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 
 // `cmake --install` of this build into a temporary prefix, and the installed program run on
 // its demo league.
@@ -65,19 +66,8 @@ void InstallTest::desktopEntryAndIcons() {
 }
 
 void InstallTest::installedProgramStartsAndEnds() {
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(environment);
-    program.start(installed(QStringLiteral("bin/pelotrix")), {});
-    QVERIFY(program.waitForStarted());
-    // A start-up that fails ends at once with status 1; one that succeeds runs until told to
-    // end. The second gives the program time to set up its SIGTERM handling.
-    QVERIFY2(!program.waitForFinished(2000), program.readAllStandardError().constData());
-    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
-    QVERIFY(program.waitForFinished(30000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    const QString problem = runsUntilTerminated(installed(QStringLiteral("bin/pelotrix")));
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
 }
 
 QTEST_GUILESS_MAIN(InstallTest)
