@@ -6,6 +6,12 @@ ReadResult readLeagueFile(const QString& path) {
     return readLeagueTables(path, leagueSchema());
 }
 
+ReadResult readLeagueFromMemory(QByteArrayView, const QString& path) {
+    ReadResult result;
+    result.error = QStringLiteral("No se puede abrir la base de datos %1.").arg(path);
+    return result;
+}
+
 ReadResult readLeagueTables(const QString& path, std::span<const TableSpec> tables) {
     ReadResult result;
     JetFileReader file;

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 bool isNumeric(ColumnType type) {
-    return type != ColumnType::Text;
+    return type != ColumnType::Text && type != ColumnType::Bytes;
 }
 
 Table::Table(QString name, std::vector<Column> columns)
@@ -24,6 +24,13 @@ void Table::appendRow(std::vector<Value> row) {
     m_cells.insert(m_cells.end(), std::make_move_iterator(row.begin()),
                    std::make_move_iterator(row.end()));
     ++m_rowCount;
+}
+
+Value* Table::appendEmptyRow() {
+    const size_t first = m_cells.size();
+    m_cells.resize(first + m_columns.size());
+    ++m_rowCount;
+    return m_cells.data() + first;
 }
 
 void Table::reserveRows(int rows) {

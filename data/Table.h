@@ -6,8 +6,8 @@
 #include <vector>
 
 // Column types a league database uses. Reading maps every Jet numeric type to a number
-// and Text/Memo to text; writing knows these five.
-enum class ColumnType { Byte, Integer, Long, Double, Text };
+// and Text/Memo to text; writing knows the first five. Bytes holds binary fields (OLE).
+enum class ColumnType { Byte, Integer, Long, Double, Text, Bytes };
 
 bool isNumeric(ColumnType type);
 
@@ -33,6 +33,9 @@ public:
 
     const Value& at(int row, int column) const { return m_cells[row * m_columns.size() + column]; }
     void appendRow(std::vector<Value> row); // must hold columnCount() values
+    // Appends a row of Nulls and gives its first cell, for a reader that fills it in place;
+    // the pointer holds until the next row is added.
+    Value* appendEmptyRow();
     void reserveRows(int rows);
 
 private:

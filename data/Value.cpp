@@ -13,7 +13,15 @@ QString Value::toText() const {
         return numberText(*number);
     if (const QString* text = std::get_if<QString>(&m_value))
         return *text;
+    if (const QByteArray* bytes = std::get_if<QByteArray>(&m_value))
+        return QString::fromLatin1(bytes->toHex());
     return QString();
+}
+
+QByteArray Value::toBytes() const {
+    if (const QByteArray* bytes = std::get_if<QByteArray>(&m_value))
+        return *bytes;
+    return QByteArray();
 }
 
 QString numberText(double number) {

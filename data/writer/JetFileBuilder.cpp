@@ -70,6 +70,7 @@ JetType jetType(ColumnType type) {
     case ColumnType::Double:
         return JetType::Double;
     case ColumnType::Text:
+    case ColumnType::Bytes: // refused before it comes here
         break;
     }
     return JetType::Text;
@@ -185,6 +186,9 @@ QString JetFileBuilder::planUserTable(const Table& table, PlannedTable& planned)
         if (columnNames.contains(column.name, Qt::CaseInsensitive))
             return QStringLiteral("two columns are named \"%1\"").arg(column.name);
         columnNames.append(column.name);
+        if (column.type == ColumnType::Bytes)
+            return QStringLiteral("column \"%1\" holds bytes, which the writer cannot store")
+                .arg(column.name);
         if (column.type == ColumnType::Text && (column.textLength < 1 || column.textLength > 255))
             return QStringLiteral("text column \"%1\" must hold 1 to 255 characters")
                 .arg(column.name);
