@@ -1,38 +1,44 @@
 #include "data/LeagueReader.h"
 
-#include "data/JetFileReader.h"
+#include "data/jet/Database.h"
+
+namespace {
+
+ReadResult readTables(const jet::Database& database, QString opened,
+                      std::span<const TableSpec> tables) {
+    ReadResult result;
+    result.error = std::move(opened);
+    if (!result.ok())
+        return result;
+    for (const TableSpec& spec : tables) {
+        QStringList needed;
+        for (const FieldSpec& field : spec.fields)
+            needed.append(field.name);
+        Table table;
+        result.error = database.readLeagueTable(spec.name, needed, table);
+        if (!result.ok()) {
+            result.database = LeagueDatabase();
+            return result;
+        }
+        result.database.addTable(std::move(table));
+    }
+    return result;
+}
+
+} // namespace
 
 ReadResult readLeagueFile(const QString& path) {
     return readLeagueTables(path, leagueSchema());
 }
 
-ReadResult readLeagueFromMemory(QByteArrayView, const QString& path) {
-    ReadResult result;
-    result.error = QStringLiteral("No se puede abrir la base de datos %1.").arg(path);
-    return result;
+ReadResult readLeagueFromMemory(QByteArrayView bytes, const QString& path) {
+    jet::Database database;
+    QString opened = database.open(bytes, path);
+    return readTables(database, std::move(opened), leagueSchema());
 }
 
 ReadResult readLeagueTables(const QString& path, std::span<const TableSpec> tables) {
-    ReadResult result;
-    JetFileReader file;
-    result.error = file.open(path);
-    if (!result.ok())
-        return result;
-    for (const TableSpec& spec : tables) {
-        MdbCatalogEntry* entry = file.findTable(spec.name);
-        if (!entry) {
-            result.error = QStringLiteral("La base de datos %1 no sirve: falta la tabla «%2».")
-                               .arg(path, spec.name);
-            return result;
-        }
-        QStringList needed;
-        for (const FieldSpec& field : spec.fields)
-            needed.append(field.name);
-        Table table;
-        result.error = file.readTable(entry, needed, table);
-        if (!result.ok())
-            return result;
-        result.database.addTable(std::move(table));
-    }
-    return result;
+    jet::Database database;
+    QString opened = database.open(path);
+    return readTables(database, std::move(opened), tables);
 }

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "data/jet/TextPool.h"
+
+#include <QString>
+#include <vector>
+
+namespace jet {
+
+// Turns stored text into the pool's shared texts: Jet4's UTF-16LE, plain or in its compressed
+// form (a leading FF FE, then runs of one-byte and two-byte characters, each 00 byte switching
+// between them), and Jet3's Windows-1252 bytes. Decodes into one buffer it keeps.
+class TextDecoder {
+public:
+    TextDecoder(bool jet4, TextPool& pool);
+
+    // The shared text; the reference holds until the next call.
+    const QString& text(const uchar* bytes, qsizetype length);
+
+private:
+    void decodeCompressed(const uchar* bytes, qsizetype length);
+
+    bool m_jet4;
+    TextPool& m_pool;
+    std::vector<char16_t> m_buffer;
+};
+
+} // namespace jet
