@@ -1,0 +1,107 @@
+#include "core/NameSearch.h"
+
+#include "data/Collation.h"
+#include "data/RecordSet.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// A character without case and accents: its first letter after decomposition, folded.
+char16_t computeBase(char16_t unit) {
+    const QString decomposed = QString(QChar(unit)).normalized(QString::NormalizationForm_D);
+    const QChar base = decomposed.isEmpty() ? QChar(unit) : decomposed.front();
+    return base.toCaseFolded().unicode();
+}
+
+// Latin letters are looked up rather than decomposed each time.
+constexpr int tableSize = 0x250;
+
+char16_t baseOf(char16_t unit) {
+    static const std::array<char16_t, tableSize> table = [] {
+        std::array<char16_t, tableSize> bases{};
+        for (int u = 0; u < tableSize; ++u)
+            bases[u] = computeBase(static_cast<char16_t>(u));
+        return bases;
+    }();
+    return unit < tableSize ? table[unit] : computeBase(unit);
+}
+
+// Each query word begins a later word of the name than the one before: taking the earliest
+// such word each time finds a match whenever there is one.
+bool wordsMatch(const QStringList& nameWords, const QStringList& queryWords) {
+    qsizetype next = 0;
+    for (const QString& word : queryWords) {
+        while (next < nameWords.size() && !nameWords[next].startsWith(word))
+            ++next;
+        if (next == nameWords.size())
+            return false;
+        ++next;
+    }
+    return true;
+}
+
+void addNames(RecordSet& records, NameSearch::Kind kind, std::vector<NameSearch::Found>& names) {
+    QString last;
+    for (records.moveFirst(); !records.eof(); records.moveNext()) {
+        const QString name = records.field(u"nombre").toText();
+        // Rows of one player follow each other; equal names are listed once.
+        if (!name.isEmpty() && name != last)
+            names.push_back({name, kind});
+        last = name;
+    }
+}
+
+} // namespace
+
+NameSearch::NameSearch(std::vector<Found> names) {
+    std::vector<std::pair<std::vector<char32_t>, Entry>> keyed;
+    keyed.reserve(names.size());
+    for (Found& found : names) {
+        std::vector<char32_t> key;
+        appendSpanishKey(found.name, key);
+        key.push_back(found.kind == Kind::Club ? 0 : 1);
+        QStringList words = foldedWords(found.name);
+        keyed.push_back({std::move(key), {std::move(found), std::move(words)}});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    m_entries.reserve(keyed.size());
+    for (auto& [key, entry] : keyed)
+        m_entries.push_back(std::move(entry));
+}
+
+NameSearch NameSearch::ofLeague(RecordSet& Equipos, RecordSet& RsJugadoreNombre) {
+    std::vector<Found> names;
+    addNames(Equipos, Kind::Club, names);
+    addNames(RsJugadoreNombre, Kind::Player, names);
+    return NameSearch(std::move(names));
+}
+
+std::vector<NameSearch::Found> NameSearch::find(const QString& query) const {
+    std::vector<Found> found;
+    const QStringList queryWords = foldedWords(query);
+    if (queryWords.isEmpty())
+        return found;
+    for (const Entry& entry : m_entries)
+        if (wordsMatch(entry.words, queryWords))
+            found.push_back(entry.found);
+    return found;
+}
+
+QStringList NameSearch::foldedWords(const QString& text) {
+    QStringList words;
+    QString word;
+    for (const QChar c : text) {
+        if (c.isLetterOrNumber()) {
+            word.append(QChar(baseOf(c.unicode())));
+        } else if (!c.isMark() && !word.isEmpty()) {
+            words.append(word);
+            word.clear();
+        }
+    }
+    if (!word.isEmpty())
+        words.append(word);
+    return words;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class RecordSet;
+
+// The one search box's matching over clubs and players together. A name is found when each
+// word of the query begins a word of the name, the query's words in the name's order (not
+// necessarily next to each other): "tomas v" finds "Tomás Vilas Álvarez", "vilas tomas" does
+// not. Case and accents are ignored and "ñ" matches "n"; words are split at anything that is
+// not a letter or a digit.
+class NameSearch {
+public:
+    enum class Kind { Club, Player };
+    struct Found {
+        QString name;
+        Kind kind;
+    };
+
+    explicit NameSearch(std::vector<Found> names);
+    // The clubs of Equipos and the players of RsJugadoreNombre, each name once per kind.
+    static NameSearch ofLeague(RecordSet& Equipos, RecordSet& RsJugadoreNombre);
+
+    // The names the query finds, in Spanish order, a club before a player of the same name;
+    // a query of no words finds nothing.
+    std::vector<Found> find(const QString& query) const;
+
+    // The words of a text without case and accents, as they are compared.
+    static QStringList foldedWords(const QString& text);
+
+private:
+    struct Entry {
+        Found found;
+        QStringList words;
+    };
+    std::vector<Entry> m_entries; // in the order find() lists them
+};
