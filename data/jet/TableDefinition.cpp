@@ -21,14 +21,18 @@ constexpr int maxColumnCount = 4096;
 
 // The definition's pages joined: the first whole, the others without their 8-byte header.
 // Each page is taken once: a chain that comes back to a page it passed is damaged.
-QString joinPages(const DatabaseFile& file, quint32 first, const QString& damagedTable,
-                  QByteArray& joined) {
+QString joinPages(const DatabaseFile& file, quint32 first, const QString& table,
+                  const QString& damagedTable, QByteArray& joined) {
     PageSet seen(file.pageCount());
     quint32 page = first;
     while (page != 0) {
         const uchar* data = file.page(page);
-        if (!data || data[0] != definitionPageType || !seen.insert(page))
+        if (!data || data[0] != definitionPageType)
             return damagedTable;
+        if (!seen.insert(page))
+            return file.damaged(QStringLiteral("las páginas de la definición de la tabla «%1» "
+                                               "vuelven sobre sí mismas")
+                                    .arg(table));
         const int skip = joined.isEmpty() ? 0 : pageHeaderSize;
         joined.append(reinterpret_cast<const char*>(data) + skip, file.pageSize() - skip);
         page = bytes::u32(data + nextPageOffset);
@@ -92,7 +96,7 @@ QString TableDefinition::read(const DatabaseFile& file, quint32 page, const QStr
     const QString damagedTable =
         file.damaged(QStringLiteral("la definición de la tabla «%1» no se puede leer").arg(table));
     QByteArray joined;
-    QString problem = joinPages(file, page, damagedTable, joined);
+    QString problem = joinPages(file, page, table, damagedTable, joined);
     if (!problem.isEmpty())
         return problem;
     const auto* b = reinterpret_cast<const uchar*>(joined.constData());
