@@ -1,8 +1,8 @@
 #include "app/FrmPelotrix.h"
 
-#include "app/WindowState.h"
 #include "core/LeagueSeasons.h"
 #include "core/Lookups.h"
+#include "core/WindowState.h"
 #include "data/IsolatedReader.h"
 #include "ui/CaptionFont.h"
 #include "ui/DropDown.h"

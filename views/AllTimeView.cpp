@@ -1,7 +1,7 @@
 #include "views/AllTimeView.h"
 
-#include "app/WindowState.h"
 #include "core/AllTimeHalves.h"
+#include "core/WindowState.h"
 #include "ui/ColumnHeader.h"
 #include "ui/ColumnTable.h"
 #include "ui/Controls.h"

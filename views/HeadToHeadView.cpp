@@ -1,11 +1,11 @@
 #include "views/HeadToHeadView.h"
 
-#include "app/WindowState.h"
 #include "core/ClubKey.h"
 #include "core/FixtureHistory.h"
 #include "core/GoalText.h"
 #include "core/MatchKey.h"
 #include "core/PickerSearch.h"
+#include "core/WindowState.h"
 #include "data/LeagueConditions.h"
 #include "ui/BusyCursor.h"
 #include "ui/ColumnTable.h"

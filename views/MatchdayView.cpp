@@ -1,12 +1,12 @@
 #include "views/MatchdayView.h"
 
-#include "app/WindowState.h"
 #include "core/ClubKey.h"
 #include "core/Lookups.h"
 #include "core/MatchKey.h"
 #include "core/MatchdayCount.h"
 #include "core/ModFicheros.h"
 #include "core/ScoringRecord.h"
+#include "core/WindowState.h"
 #include "data/LeagueConditions.h"
 #include "ui/ColumnTable.h"
 #include "ui/Controls.h"

@@ -1,9 +1,9 @@
 #include "views/PlayerCareerView.h"
 
-#include "app/WindowState.h"
 #include "core/Lookups.h"
 #include "core/PickerSearch.h"
 #include "core/PlayerCareerLayout.h"
+#include "core/WindowState.h"
 #include "data/LeagueConditions.h"
 #include "ui/BusyCursor.h"
 #include "ui/ColumnTable.h"

@@ -1,11 +1,11 @@
 #include "views/ResultStatsView.h"
 
-#include "app/WindowState.h"
 #include "core/ClubKey.h"
 #include "core/PickerSearch.h"
 #include "core/ResultSeason.h"
 #include "core/ScoreTable.h"
 #include "core/ShareFormat.h"
+#include "core/WindowState.h"
 #include "data/LeagueConditions.h"
 #include "data/RecordSet.h"
 #include "ui/BusyCursor.h"

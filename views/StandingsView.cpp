@@ -1,8 +1,8 @@
 #include "views/StandingsView.h"
 
-#include "app/WindowState.h"
 #include "core/PickerSearch.h"
 #include "core/StandingsRows.h"
+#include "core/WindowState.h"
 #include "data/LeagueConditions.h"
 #include "ui/BusyCursor.h"
 #include "ui/ColumnTable.h"

@@ -1,6 +1,5 @@
 #include "views/TeamSeasonView.h"
 
-#include "app/WindowState.h"
 #include "core/FirstHalfSize.h"
 #include "core/GoalText.h"
 #include "core/Lookups.h"
@@ -8,6 +7,7 @@
 #include "core/PickerSearch.h"
 #include "core/SeasonNumber.h"
 #include "core/SeasonTotals.h"
+#include "core/WindowState.h"
 #include "data/LeagueConditions.h"
 #include "ui/BusyCursor.h"
 #include "ui/ColumnTable.h"

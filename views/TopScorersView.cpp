@@ -1,10 +1,10 @@
 #include "views/TopScorersView.h"
 
-#include "app/WindowState.h"
 #include "core/ClubKey.h"
 #include "core/PickerSearch.h"
 #include "core/ScorerColumns.h"
 #include "core/ScorerTally.h"
+#include "core/WindowState.h"
 #include "data/LeagueConditions.h"
 #include "ui/BusyCursor.h"
 #include "ui/ColumnTable.h"

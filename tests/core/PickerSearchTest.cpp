@@ -1,7 +1,7 @@
 #include "core/PickerSearch.h"
 
-#include "app/WindowState.h"
 #include "core/Lookups.h"
+#include "core/WindowState.h"
 #include "data/LeagueConditions.h"
 #include "tests/support/LeagueFixture.h"
 

@@ -1,7 +1,7 @@
 #include "ui/TypeAheadPicker.h"
 
-#include "app/WindowState.h"
 #include "core/PickerSearch.h"
+#include "core/WindowState.h"
 #include "tests/support/LeagueFixture.h"
 #include "ui/ListBox.h"
 #include "ui/TextBox.h"

@@ -1,6 +1,6 @@
 #include "tests/support/LeagueFixture.h"
 
-#include "app/WindowState.h"
+#include "core/WindowState.h"
 #include "data/LeagueReader.h"
 #include "data/Table.h"
 

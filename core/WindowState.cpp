@@ -1,4 +1,4 @@
-#include "app/WindowState.h"
+#include "core/WindowState.h"
 
 WindowState::WindowState(QString programFolder, LeagueDatabase database)
     : folder(std::move(programFolder))
