@@ -77,11 +77,14 @@ void ModFicherosTest::pathJoinsWithSlash() {
     QCOMPARE(
         ModFicheros::picturePath(m_folder, QStringLiteral("Real Sociedad"), QStringLiteral(".jpg")),
         m_folder + QStringLiteral("/Real Sociedad.jpg"));
-    // The empty name is the file that is only the extension.
-    QCOMPARE(ModFicheros::picturePath(m_folder, QString(), QStringLiteral(".bmp")),
-             m_folder + QStringLiteral("/.bmp"));
-    touch(QStringLiteral("prog/.bmp"));
-    QCOMPARE(ModFicheros::ExisteBmp(m_folder, QString()), 4);
+    // The empty name is the file that is only the extension; a folder of its own keeps that
+    // file out of the other functions' cases.
+    QVERIFY(QDir(m_root.path()).mkpath(QStringLiteral("only-extension")));
+    const QString folder = m_root.filePath(QStringLiteral("only-extension"));
+    QCOMPARE(ModFicheros::picturePath(folder, QString(), QStringLiteral(".bmp")),
+             folder + QStringLiteral("/.bmp"));
+    touch(QStringLiteral("only-extension/.bmp"));
+    QCOMPARE(ModFicheros::ExisteBmp(folder, QString()), 4);
 }
 
 void ModFicherosTest::refusedNamesHaveNoPath() {

@@ -2,6 +2,7 @@
 
 #include "data/LeagueQueries.h"
 #include "tests/support/MemoryTables.h"
+#include "tests/support/RecordSetNames.h"
 #include "tests/support/SmallLeague.h"
 
 #include <QTest>
@@ -17,28 +18,12 @@ private Q_SLOTS:
     void search();
 
 private:
-    RecordSet& recordSet(const QString& name);
-
     const LeagueDatabase m_database = smallLeague();
     std::unique_ptr<LeagueQueries> m_queries;
 };
 
 void LeagueConditionsTest::initTestCase() {
     m_queries = std::make_unique<LeagueQueries>(m_database);
-}
-
-RecordSet& LeagueConditionsTest::recordSet(const QString& name) {
-    if (name == u"Equipos")
-        return m_queries->Equipos;
-    if (name == u"RsPartidos")
-        return m_queries->RsPartidos;
-    if (name == u"RsTemporad")
-        return m_queries->RsTemporad;
-    if (name == u"RsJugador")
-        return m_queries->RsJugador;
-    if (name == u"RsJugadoreAnos")
-        return m_queries->RsJugadoreAnos;
-    return m_queries->RsJugadoreNombre;
 }
 
 void LeagueConditionsTest::search_data() {
@@ -124,7 +109,7 @@ void LeagueConditionsTest::search() {
     QFETCH(QString, field);
     QFETCH(QStringList, rows);
 
-    RecordSet& records = this->recordSet(recordSet);
+    RecordSet& records = recordSetNamed(*m_queries, recordSet);
     QCOMPARE(findRows(records, condition, {field}), rows);
     QVERIFY(records.noMatch());
 }
