@@ -73,7 +73,7 @@ void FrmPelotrix::buildViews() {
     setCentralWidget(central);
     SSTab1 = new QTabWidget(central);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    Twips::place(SSTab1, 0, 0, tabWidth, tabHeight);
+    Twips::place(SSTab1, {0, 0, tabWidth, tabHeight});
     // Where no window manager maximizes the window, it still shows the whole tab control.
     resize(SSTab1->size());
 

@@ -1,5 +1,6 @@
 #include "core/PickerSearch.h"
 
+#include "core/PlayerNames.h"
 #include "data/LeagueConditions.h"
 #include "data/RecordSet.h"
 
@@ -26,18 +27,8 @@ QStringList clubs(RecordSet& Equipos, const QString& typed, const QString& exclu
     return names;
 }
 
-QStringList players(RecordSet& RsJugadoreNombre, const QString& typed) {
-    QStringList names;
-    if (typed.isEmpty())
-        return names;
-    // The rows of one player follow each other, so comparing with the last name listed is
-    // enough to list each player once.
-    walkNames(RsJugadoreNombre, LeagueConditions::playerNameBeginsWith(typed),
-              [&](const QString& name) {
-                  if (names.isEmpty() || names.last() != name)
-                      names.append(name);
-              });
-    return names;
+QStringList players(const PlayerNames& names, const QString& typed) {
+    return names.beginningWith(typed);
 }
 
 } // namespace PickerSearch

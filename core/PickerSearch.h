@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+class PlayerNames;
 class RecordSet;
 
 // What a picker's list offers for the typed text: the names that begin with it, without
@@ -13,6 +14,6 @@ namespace PickerSearch {
 // Club names of Equipos; a name equal to `excluded` (the other side's choice) is skipped.
 QStringList clubs(RecordSet& Equipos, const QString& typed, const QString& excluded = QString());
 // Player names of RsJugadoreNombre, each once.
-QStringList players(RecordSet& RsJugadoreNombre, const QString& typed);
+QStringList players(const PlayerNames& names, const QString& typed);
 
 } // namespace PickerSearch

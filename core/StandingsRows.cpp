@@ -1,6 +1,8 @@
 #include "core/StandingsRows.h"
 
 #include "core/Lookups.h"
+#include "data/LeagueConditions.h"
+#include "data/RecordSet.h"
 #include "data/Value.h"
 
 namespace StandingsRows {
@@ -30,6 +32,39 @@ int clubGroup(int n) {
         return 0;
     const int group = 1 + (n - firstGroupRows) / laterGroupRows;
     return group < groups ? group : -1;
+}
+
+std::vector<SeasonRow> seasonTable(RecordSet& RsTemporad, const QString& season) {
+    std::vector<SeasonRow> table;
+    const int puesto = RsTemporad.column(u"puesto");
+    const int equipo = RsTemporad.column(u"equipo");
+    const int puntos = RsTemporad.column(u"puntos");
+    const int gf = RsTemporad.column(u"gf");
+    const int gc = RsTemporad.column(u"gc");
+    const int incidencia = RsTemporad.column(u"Incidencia");
+    const Condition rows = LeagueConditions::standingsOfSeason(season);
+    for (bool found = RsTemporad.findFirst(rows); found; found = RsTemporad.findNext(rows))
+        table.push_back({RsTemporad.at(puesto).toText(), RsTemporad.at(equipo).toText(),
+                         RsTemporad.at(puntos).toText(), RsTemporad.at(gf).toText(),
+                         RsTemporad.at(gc).toText(), seasonIncidence(RsTemporad.at(incidencia))});
+    return table;
+}
+
+ClubGroups clubSeasons(RecordSet& RsTemporad, const QString& club) {
+    ClubGroups shown;
+    const int temporada = RsTemporad.column(u"temporada");
+    const int puesto = RsTemporad.column(u"puesto");
+    const int incidencia = RsTemporad.column(u"Incidencia");
+    const Condition rows = LeagueConditions::standingsOfClub(club);
+    int n = 0;
+    for (bool found = RsTemporad.findFirst(rows); found; found = RsTemporad.findNext(rows), ++n) {
+        const int group = clubGroup(n);
+        if (group >= 0)
+            shown[static_cast<std::size_t>(group)].push_back(
+                {RsTemporad.at(temporada).toText(),
+                 clubIncidence(RsTemporad.at(incidencia), RsTemporad.at(puesto))});
+    }
+    return shown;
 }
 
 } // namespace StandingsRows

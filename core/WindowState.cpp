@@ -10,4 +10,5 @@ WindowState::WindowState(QString programFolder, LeagueDatabase database)
     , RsJugador(m_queries.RsJugador)
     , RsJugadoreAnos(m_queries.RsJugadoreAnos)
     , RsJugadoreNombre(m_queries.RsJugadoreNombre)
-    , RsTempotot(m_queries.RsTempotot) {}
+    , RsTempotot(m_queries.RsTempotot)
+    , playerNames(RsJugadoreNombre) {}

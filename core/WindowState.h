@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/PlayerNames.h"
 #include "data/LeagueDatabase.h"
 #include "data/LeagueQueries.h"
 
@@ -27,12 +28,10 @@ public:
     RecordSet& RsJugadoreAnos;
     RecordSet& RsJugadoreNombre;
     RecordSet& RsTempotot;
+    const PlayerNames playerNames; // of RsJugadoreNombre, for the player picker
 
     QString EquipoElegido;
     QString TextoBusqueda;
     QString TextoBusqueda2;
     QString TextoBusqueda3;
-    int LocalElegido = 0;
-    int VisitanteElegido = 0;
-    int HayPartidos = 0;
 };

@@ -154,6 +154,13 @@ bool RecordSet::eof() const {
     return m_position >= rowCount();
 }
 
+const Value& RecordSet::at(int column) const {
+    static const Value null;
+    if (eof() || column < 0)
+        return null;
+    return m_table->at(m_order[m_position], column);
+}
+
 Value RecordSet::field(QStringView name) const {
     if (eof())
         return Value();

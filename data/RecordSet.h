@@ -37,6 +37,12 @@ public:
     // The current row's value of a field (case-insensitive name); Null without a current row
     // or when the table has no such field.
     Value field(QStringView name) const;
+    // A field's column, found once before a walk and read with at() on every row; -1 when
+    // the table has no such field.
+    int column(QStringView name) const { return m_table->columnIndex(name); }
+    // The current row's value in a column from column(); Null without a current row or for
+    // -1. The value lives as long as the table.
+    const Value& at(int column) const;
 
     int rowCount() const { return static_cast<int>(m_order.size()); }
     const Table& table() const { return *m_table; }

@@ -13,11 +13,10 @@
 
 namespace {
 
-template <typename Widget>
-Widget* make(QWidget* parent, const char* name, int left, int top, int width, int height) {
+template <typename Widget> Widget* make(QWidget* parent, const char* name, TwipsRect place) {
     auto* widget = new Widget(parent);
     widget->setObjectName(QString::fromUtf8(name));
-    Twips::place(widget, left, top, width, height);
+    Twips::place(widget, place);
     return widget;
 }
 
@@ -25,61 +24,54 @@ Widget* make(QWidget* parent, const char* name, int left, int top, int width, in
 
 namespace Controls {
 
-QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, int left, int top,
-                 int width, int height) {
-    auto* box = make<QGroupBox>(parent, name, left, top, width, height);
+QGroupBox* frame(QWidget* parent, const char* name, const QString& caption, TwipsRect place) {
+    auto* box = make<QGroupBox>(parent, name, place);
     box->setTitle(caption);
     return box;
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& caption, int left, int top,
-              int width, int height) {
-    auto* lbl = make<QLabel>(parent, name, left, top, width, height);
+QLabel* label(QWidget* parent, const char* name, const QString& caption, TwipsRect place) {
+    auto* lbl = make<QLabel>(parent, name, place);
     lbl->setText(caption);
     lbl->setTextFormat(Qt::PlainText);
     return lbl;
 }
 
-ColumnHeader* columnHeader(QWidget* parent, const char* name, const QString& caption, int left,
-                           int top, int width, int height) {
-    auto* header = make<ColumnHeader>(parent, name, left, top, width, height);
+ColumnHeader* columnHeader(QWidget* parent, const char* name, const QString& caption,
+                           TwipsRect place) {
+    auto* header = make<ColumnHeader>(parent, name, place);
     header->setText(caption);
     header->setTextFormat(Qt::PlainText);
     return header;
 }
 
-ListBox* list(QWidget* parent, const char* name, int left, int top, int width, int height,
-              bool paleYellow) {
-    auto* lst = make<ListBox>(parent, name, left, top, width, height);
-    lst->setPaleYellow(paleYellow);
+ListBox* list(QWidget* parent, const char* name, TwipsRect place, ListColour colour) {
+    auto* lst = make<ListBox>(parent, name, place);
+    lst->setPaleYellow(colour == ListColour::PaleYellow);
     return lst;
 }
 
-DropDown* dropDown(QWidget* parent, const char* name, const QString& text, int left, int top,
-                   int width, int height) {
-    auto* combo = make<DropDown>(parent, name, left, top, width, height);
+DropDown* dropDown(QWidget* parent, const char* name, const QString& text, TwipsRect place) {
+    auto* combo = make<DropDown>(parent, name, place);
     combo->setText(text);
     return combo;
 }
 
-TextBox* textBox(QWidget* parent, const char* name, const QString& text, int left, int top,
-                 int width, int height) {
-    auto* box = make<TextBox>(parent, name, left, top, width, height);
+TextBox* textBox(QWidget* parent, const char* name, const QString& text, TwipsRect place) {
+    auto* box = make<TextBox>(parent, name, place);
     box->setText(text);
     return box;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, int left, int top,
-                    int width, int height) {
-    auto* btn = make<QPushButton>(parent, name, left, top, width, height);
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, TwipsRect place) {
+    auto* btn = make<QPushButton>(parent, name, place);
     btn->setText(caption);
     return btn;
 }
 
-PictureBox* picture(QWidget* parent, const char* name, bool stretch, int left, int top, int width,
-                    int height) {
-    auto* pic = make<PictureBox>(parent, name, left, top, width, height);
-    pic->setStretch(stretch);
+PictureBox* picture(QWidget* parent, const char* name, TwipsRect place, PictureFit fit) {
+    auto* pic = make<PictureBox>(parent, name, place);
+    pic->setStretch(fit == PictureFit::Stretch);
     return pic;
 }
 

@@ -52,11 +52,11 @@ int fromPixels(int pixels) {
     return static_cast<int>(std::lround(pixels * twipsPerInch / logicalDpi()));
 }
 
-void place(QWidget* widget, int left, int top, int width, int height) {
-    widget->setProperty("twipsLeft", left);
-    widget->setProperty("twipsTop", top);
-    widget->setProperty("twipsWidth", width);
-    widget->setProperty("twipsHeight", height);
+void place(QWidget* widget, TwipsRect place) {
+    widget->setProperty("twipsLeft", place.left);
+    widget->setProperty("twipsTop", place.top);
+    widget->setProperty("twipsWidth", place.width);
+    widget->setProperty("twipsHeight", place.height);
     apply(widget);
 }
 
@@ -74,15 +74,15 @@ int height(const QWidget* widget) {
 }
 
 void setTop(QWidget* widget, int top) {
-    place(widget, left(widget), top, width(widget), height(widget));
+    place(widget, {left(widget), top, width(widget), height(widget)});
 }
 
 void setHeight(QWidget* widget, int height) {
-    place(widget, left(widget), top(widget), width(widget), height);
+    place(widget, {left(widget), top(widget), width(widget), height});
 }
 
 void setSize(QWidget* widget, int width, int height) {
-    place(widget, left(widget), top(widget), width, height);
+    place(widget, {left(widget), top(widget), width, height});
 }
 
 void setShownBounds(QWidget* widget, int minTop, int minHeight, int maxBottom) {

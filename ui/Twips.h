@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/TwipsRect.h"
+
 class QWidget;
 
 // Positions and sizes are laid out in twips (1/1440 inch) and shown at the screen's logical
@@ -9,7 +11,7 @@ namespace Twips {
 int toPixels(int twips);
 int fromPixels(int pixels);
 
-void place(QWidget* widget, int left, int top, int width, int height);
+void place(QWidget* widget, TwipsRect place);
 int left(const QWidget* widget);
 int top(const QWidget* widget);
 int width(const QWidget* widget);

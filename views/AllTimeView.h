@@ -22,7 +22,7 @@ private:
     // One half's header and lists from `left`; the header is named `header`.
     Columns buildHalf(int left, const char* header, const QString& caption,
                       const char* const (&names)[6]);
-    void showTable();
+    void onShow();
 
     WindowState& m_state;
     QGroupBox* Frame8 = nullptr;

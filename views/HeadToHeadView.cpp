@@ -1,22 +1,21 @@
 #include "views/HeadToHeadView.h"
 
 #include "core/ClubKey.h"
-#include "core/FixtureHistory.h"
-#include "core/GoalText.h"
-#include "core/MatchKey.h"
+#include "core/FixtureMeetings.h"
 #include "core/PickerSearch.h"
 #include "core/WindowState.h"
-#include "data/LeagueConditions.h"
 #include "ui/BusyCursor.h"
 #include "ui/ColumnTable.h"
 #include "ui/Controls.h"
+#include "ui/Layout.h"
 #include "ui/ListBox.h"
-#include "ui/TextBox.h"
+#include "ui/Picker.h"
 #include "ui/Twips.h"
-#include "ui/TypeAheadPicker.h"
 
 #include <QGroupBox>
 #include <QPushButton>
+
+using namespace Layout;
 
 namespace {
 
@@ -27,12 +26,11 @@ constexpr int boxWidth = 2760;
 constexpr int okWidth = 500;
 constexpr int pickerWidth = boxWidth + 40 + okWidth;
 constexpr int boxTop = 330;
-constexpr int rowHeight = 300;
 constexpr int pickListTop = 690;
 constexpr int pickListHeight = 1950;
 
 // One listing row is 210 twips high; 25 of them and the list's border.
-constexpr int listTop = 560;
+constexpr int listTop = headerTop + headerHeight + headerGap;
 constexpr int listHeight = 5320;
 constexpr int seasonWidth = 780;
 constexpr int matchdayWidth = 450;
@@ -42,6 +40,13 @@ constexpr int summaryLeft = 9500;
 constexpr int summaryLabelWidth = 4200;
 constexpr int summaryValueWidth = 1500;
 constexpr int summaryHeight = 3900;
+
+// A picker's places from the left of its box.
+Picker::Places pickerPlaces(int left) {
+    return {{left, boxTop, boxWidth, smallBoxHeight},
+            {left + boxWidth + 40, boxTop, okWidth, smallBoxHeight},
+            {left, pickListTop, pickerWidth, pickListHeight}};
+}
 
 } // namespace
 
@@ -55,53 +60,45 @@ HeadToHeadView::HeadToHeadView(WindowState& state, QWidget* parent)
 void HeadToHeadView::buildPickers() {
     const QString caption = QString(8, u' ') + QStringLiteral("Elije Equipo Local") +
                             QString(54, u' ') + QStringLiteral("Elige Equipo Visitante");
-    Frame2 = Controls::frame(this, "Frame2", caption, 120, 120, awayLeft + pickerWidth + 240,
-                             pickListTop + pickListHeight + 120);
+    Frame2 = Controls::frame(
+        this, "Frame2", caption,
+        {margin, margin, awayLeft + pickerWidth + 240, pickListTop + pickListHeight + margin});
 
-    TxtEquipo7 =
-        Controls::textBox(Frame2, "TxtEquipo7", QString(), homeLeft, boxTop, boxWidth, rowHeight);
-    CmdOK5 = Controls::button(Frame2, "CmdOK5", QStringLiteral("Ok"), homeLeft + boxWidth + 40,
-                              boxTop, okWidth, rowHeight);
-    LstEscoge5 = Controls::list(Frame2, "LstEscoge5", homeLeft, pickListTop, pickerWidth,
-                                pickListHeight, false);
-
-    TxtEquipo8 =
-        Controls::textBox(Frame2, "TxtEquipo8", QString(), awayLeft, boxTop, boxWidth, rowHeight);
-    CmdOK6 = Controls::button(Frame2, "CmdOK6", QStringLiteral("Ok"), awayLeft + boxWidth + 40,
-                              boxTop, okWidth, rowHeight);
-    LstEscoge6 = Controls::list(Frame2, "LstEscoge6", awayLeft, pickListTop, pickerWidth,
-                                pickListHeight, false);
+    // Each side leaves out the club chosen on the other side when the list is refilled.
+    m_home =
+        new Picker(Frame2, {"TxtEquipo7", "CmdOK5", "LstEscoge5"}, pickerPlaces(homeLeft),
+                   [this](const QString& typed) {
+                       return PickerSearch::clubs(m_state.Equipos, typed, m_away->pickedName());
+                   });
+    m_away =
+        new Picker(Frame2, {"TxtEquipo8", "CmdOK6", "LstEscoge6"}, pickerPlaces(awayLeft),
+                   [this](const QString& typed) {
+                       return PickerSearch::clubs(m_state.Equipos, typed, m_home->pickedName());
+                   });
 
     const int buttonLeft = homeLeft + pickerWidth + 100;
     const int buttonWidth = awayLeft - 100 - buttonLeft;
-    CmdGenerar = Controls::button(Frame2, "CmdGenerar", QStringLiteral("Generar"), buttonLeft,
-                                  pickListTop, buttonWidth, 360);
-    CmdInvertir = Controls::button(Frame2, "CmdInvertir", QStringLiteral("Invertir"), buttonLeft,
-                                   pickListTop + 480, buttonWidth, 360);
+    CmdGenerar = Controls::button(Frame2, "CmdGenerar", QStringLiteral("Generar"),
+                                  {buttonLeft, pickListTop, buttonWidth, 360});
+    CmdInvertir = Controls::button(Frame2, "CmdInvertir", QStringLiteral("Invertir"),
+                                   {buttonLeft, pickListTop + 480, buttonWidth, 360});
     CmdGenerar->setEnabled(false);
     CmdInvertir->setEnabled(false);
 
-    // Each side leaves out the club chosen on the other side when the list is refilled.
-    m_homePicker = new TypeAheadPicker(TxtEquipo7, LstEscoge5, [this](const QString& typed) {
-        return PickerSearch::clubs(m_state.Equipos, typed, LstEscoge6->text());
-    });
-    m_awayPicker = new TypeAheadPicker(TxtEquipo8, LstEscoge6, [this](const QString& typed) {
-        return PickerSearch::clubs(m_state.Equipos, typed, LstEscoge5->text());
-    });
-
-    connect(LstEscoge5, &ListBox::clicked, this, &HeadToHeadView::pickHome);
-    connect(LstEscoge6, &ListBox::clicked, this, &HeadToHeadView::pickAway);
-    connect(CmdGenerar, &QPushButton::clicked, this, &HeadToHeadView::generate);
-    connect(CmdInvertir, &QPushButton::clicked, this, &HeadToHeadView::invert);
-    connect(CmdOK5, &QPushButton::clicked, this, &HeadToHeadView::resetHome);
-    connect(CmdOK6, &QPushButton::clicked, this, &HeadToHeadView::resetAway);
+    connect(m_home, &Picker::picked, this, &HeadToHeadView::onHomePicked);
+    connect(m_away, &Picker::picked, this, &HeadToHeadView::onAwayPicked);
+    connect(m_home, &Picker::emptied, this, &HeadToHeadView::onHomeOk);
+    connect(m_away, &Picker::emptied, this, &HeadToHeadView::onAwayOk);
+    connect(CmdGenerar, &QPushButton::clicked, this, &HeadToHeadView::onGenerate);
+    connect(CmdInvertir, &QPushButton::clicked, this, &HeadToHeadView::onInvert);
 }
 
 void HeadToHeadView::buildResult() {
-    const int frameTop = Twips::top(Frame2) + Twips::height(Frame2) + 120;
-    Frame3 = Controls::frame(this, "Frame3", QStringLiteral("Frame3"), 120, frameTop,
-                             summaryLeft + summaryLabelWidth + summaryValueWidth + 400,
-                             listTop + listHeight + 240);
+    const int frameTop = Twips::top(Frame2) + Twips::height(Frame2) + margin;
+    Frame3 = Controls::frame(this, "Frame3", QStringLiteral("Frame3"),
+                             {margin, frameTop,
+                              summaryLeft + summaryLabelWidth + summaryValueWidth + 400,
+                              listTop + listHeight + 240});
 
     static constexpr const char* names[FixtureHistory::groupCount][4] = {
         {"LstTemp6", "LstJorn6", "LstCasa6", "LstFuera6"},
@@ -118,64 +115,63 @@ void HeadToHeadView::buildResult() {
     const int goalsLeft = seasonWidth + matchdayWidth;
     for (int g = 0; g < FixtureHistory::groupCount; ++g) {
         const int left = 240 + g * groupPitch;
-        Controls::label(Frame3, headings[g][0], QStringLiteral("Temp.      Jorn."), left, 300,
-                        goalsLeft, 240);
-        Controls::label(Frame3, headings[g][1], QStringLiteral("Resultado"), left + goalsLeft, 300,
-                        2 * goalsWidth, 240);
+        Controls::label(Frame3, headings[g][0], QStringLiteral("Temp.      Jorn."),
+                        {left, headerTop, goalsLeft, headerHeight});
+        Controls::label(Frame3, headings[g][1], QStringLiteral("Resultado"),
+                        {left + goalsLeft, headerTop, 2 * goalsWidth, headerHeight});
         MeetingGroup& group = m_groups[g];
-        group[0] = Controls::list(Frame3, names[g][0], left, listTop, seasonWidth, listHeight);
-        group[1] = Controls::list(Frame3, names[g][1], left + seasonWidth, listTop, matchdayWidth,
-                                  listHeight);
-        group[2] =
-            Controls::list(Frame3, names[g][2], left + goalsLeft, listTop, goalsWidth, listHeight);
-        group[3] = Controls::list(Frame3, names[g][3], left + goalsLeft + goalsWidth, listTop,
-                                  goalsWidth, listHeight);
+        group[0] = Controls::list(Frame3, names[g][0], {left, listTop, seasonWidth, listHeight});
+        group[1] = Controls::list(Frame3, names[g][1],
+                                  {left + seasonWidth, listTop, matchdayWidth, listHeight});
+        group[2] = Controls::list(Frame3, names[g][2],
+                                  {left + goalsLeft, listTop, goalsWidth, listHeight});
+        group[3] = Controls::list(Frame3, names[g][3],
+                                  {left + goalsLeft + goalsWidth, listTop, goalsWidth, listHeight});
         ColumnTable::link({group.begin(), group.end()});
     }
-    LstEstad6 =
-        Controls::list(Frame3, "LstEstad6", summaryLeft, listTop, summaryLabelWidth, summaryHeight);
-    LstEstad62 = Controls::list(Frame3, "LstEstad62", summaryLeft + summaryLabelWidth, listTop,
-                                summaryValueWidth, summaryHeight);
+    LstEstad6 = Controls::list(Frame3, "LstEstad6",
+                               {summaryLeft, listTop, summaryLabelWidth, summaryHeight});
+    LstEstad62 = Controls::list(
+        Frame3, "LstEstad62",
+        {summaryLeft + summaryLabelWidth, listTop, summaryValueWidth, summaryHeight});
     ColumnTable::link({LstEstad6, LstEstad62});
 }
 
-void HeadToHeadView::pickHome() {
-    m_state.LocalElegido = 1;
+void HeadToHeadView::onHomePicked() {
+    LocalElegido = 1;
     runWhenBothPicked();
 }
 
-void HeadToHeadView::pickAway() {
-    m_state.VisitanteElegido = 1;
+void HeadToHeadView::onAwayPicked() {
+    VisitanteElegido = 1;
     runWhenBothPicked();
 }
 
 void HeadToHeadView::runWhenBothPicked() {
-    if (m_state.LocalElegido + m_state.VisitanteElegido != 2)
+    if (LocalElegido + VisitanteElegido != 2)
         return;
     CmdGenerar->setEnabled(true);
-    generate();
+    onGenerate();
 }
 
-void HeadToHeadView::generate() {
-    showFixture(LstEscoge5->text(), LstEscoge6->text());
+void HeadToHeadView::onGenerate() {
+    showFixture(m_home->pickedName(), m_away->pickedName());
     CmdInvertir->setEnabled(true);
 }
 
-void HeadToHeadView::invert() {
-    showFixture(LstEscoge6->text(), LstEscoge5->text());
+void HeadToHeadView::onInvert() {
+    showFixture(m_away->pickedName(), m_home->pickedName());
 }
 
-void HeadToHeadView::resetHome() {
+void HeadToHeadView::onHomeOk() {
     m_state.TextoBusqueda2.clear();
-    m_homePicker->reset();
-    m_state.LocalElegido = 0;
+    LocalElegido = 0;
     disableRuns();
 }
 
-void HeadToHeadView::resetAway() {
+void HeadToHeadView::onAwayOk() {
     m_state.TextoBusqueda3.clear();
-    m_awayPicker->reset();
-    m_state.VisitanteElegido = 0;
+    VisitanteElegido = 0;
     disableRuns();
 }
 
@@ -186,50 +182,38 @@ void HeadToHeadView::disableRuns() {
 
 void HeadToHeadView::showFixture(const QString& home, const QString& away) {
     const BusyCursor busy;
-    m_state.HayPartidos = 0;
     for (const MeetingGroup& group : m_groups)
         for (ListBox* list : group)
             list->clear();
 
     m_state.TextoBusqueda2 = home;
-    const std::optional<int> homeKey = clubKeyOf(m_state.Equipos, home);
     m_state.TextoBusqueda3 = away;
+    const std::optional<int> homeKey = clubKeyOf(m_state.Equipos, home);
     const std::optional<int> awayKey = clubKeyOf(m_state.Equipos, away);
     Frame3->setTitle(QStringLiteral("Historico del enfrentamiento ") + home +
                      QStringLiteral(" y ") + away);
 
     // Without a club on either side there is no fixture to walk.
-    FixtureHistory history;
-    if (homeKey && awayKey) {
-        RecordSet& matches = m_state.RsPartidos;
-        const Condition fixture = LeagueConditions::matchesOfFixture(*homeKey, *awayKey);
-        int row = 1;
-        for (bool found = matches.findFirst(fixture); found;
-             found = matches.findNext(fixture), ++row) {
-            m_state.HayPartidos = 1;
-            const QString partido = matches.field(u"partido").toText();
-            const Value casa = matches.field(u"casa");
-            const Value fuera = matches.field(u"fuera");
-            const int g = FixtureHistory::groupOfRow(row);
-            if (g >= 0) {
-                const MeetingGroup& group = m_groups[g];
-                group[0]->addItem(partido.left(4));
-                group[1]->addItem(MatchKey::matchday(partido));
-                group[2]->addItem(GoalText::plain(casa));
-                group[3]->addItem(GoalText::plain(fuera));
-            }
-            // A meeting without its score is listed but counts nowhere.
-            if (casa.isNumber() && fuera.isNumber())
-                history.addMeeting(static_cast<int>(casa.toNumber()),
-                                   static_cast<int>(fuera.toNumber()));
-        }
+    FixtureMeetings meetings;
+    if (homeKey && awayKey)
+        meetings = fixtureMeetings(m_state.RsPartidos, *homeKey, *awayKey);
+    HayPartidos = meetings.rows.empty() ? 0 : 1;
+    for (std::size_t i = 0; i < meetings.rows.size(); ++i) {
+        const int g = FixtureHistory::groupOfRow(static_cast<int>(i) + 1);
+        if (g < 0)
+            continue;
+        const FixtureMeetings::Row& row = meetings.rows[i];
+        const MeetingGroup& group = m_groups[g];
+        group[0]->addItem(row.season);
+        group[1]->addItem(row.matchday);
+        group[2]->addItem(row.homeGoals);
+        group[3]->addItem(row.awayGoals);
     }
 
     LstEstad6->clear();
     LstEstad62->clear();
-    if (m_state.HayPartidos == 1) {
-        const FixtureHistory::Summary summary =
-            history.summary(m_state.TextoBusqueda2, m_state.TextoBusqueda3);
+    if (HayPartidos == 1) {
+        const FixtureHistory::Summary summary = meetings.history.summary(home, away);
         LstEstad6->addItems(summary.labels);
         LstEstad62->addItems(summary.values);
     }

@@ -4,10 +4,9 @@
 #include <array>
 
 class ListBox;
+class Picker;
 class QGroupBox;
 class QPushButton;
-class TextBox;
-class TypeAheadPicker;
 class WindowState;
 
 // Tab "Historia de un Partido": every meeting of a home club with an away club.
@@ -23,29 +22,28 @@ private:
     void buildPickers();
     void buildResult();
 
-    void pickHome();
-    void pickAway();
+    void onHomePicked();
+    void onAwayPicked();
+    void onGenerate();
+    void onInvert();
+    void onHomeOk();
+    void onAwayOk();
     void runWhenBothPicked();
-    void generate();
-    void invert();
-    void resetHome();
-    void resetAway();
     void disableRuns();
     void showFixture(const QString& home, const QString& away);
 
     WindowState& m_state;
+    // Marks of this view: a home club picked, an away club picked, the last run found a
+    // meeting.
+    int LocalElegido = 0;
+    int VisitanteElegido = 0;
+    int HayPartidos = 0;
 
     QGroupBox* Frame2 = nullptr;
-    TextBox* TxtEquipo7 = nullptr;
-    ListBox* LstEscoge5 = nullptr;
-    QPushButton* CmdOK5 = nullptr;
-    TextBox* TxtEquipo8 = nullptr;
-    ListBox* LstEscoge6 = nullptr;
-    QPushButton* CmdOK6 = nullptr;
+    Picker* m_home = nullptr; // TxtEquipo7, CmdOK5, LstEscoge5
+    Picker* m_away = nullptr; // TxtEquipo8, CmdOK6, LstEscoge6
     QPushButton* CmdGenerar = nullptr;
     QPushButton* CmdInvertir = nullptr;
-    TypeAheadPicker* m_homePicker = nullptr;
-    TypeAheadPicker* m_awayPicker = nullptr;
 
     QGroupBox* Frame3 = nullptr;
     std::array<MeetingGroup, 4> m_groups{};

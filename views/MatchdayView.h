@@ -25,13 +25,11 @@ Q_SIGNALS:
 
 private:
     void buildControls();
-    // Each column list under its header label.
-    ListBox* headedList(QWidget* frame, const char* name, const QString& header, int left, int top,
-                        int width, int height);
-    void fillMatchdays();
-    void showMatchday();
-    void showSide(ListBox* clickedSide);
-    void showScoringRecord();
+    void onSeasonPicked();
+    // The matchday box and the "Ok" beside it show the matchday chosen.
+    void onMatchdayPicked();
+    void onSidePicked(ListBox* side);
+    void onPlayerPicked();
 
     WindowState& m_state;
 

@@ -1,22 +1,23 @@
 #include "views/PlayerCareerView.h"
 
-#include "core/Lookups.h"
 #include "core/PickerSearch.h"
+#include "core/PlayerCareer.h"
 #include "core/PlayerCareerLayout.h"
 #include "core/WindowState.h"
-#include "data/LeagueConditions.h"
 #include "ui/BusyCursor.h"
 #include "ui/ColumnTable.h"
 #include "ui/Controls.h"
+#include "ui/Layout.h"
 #include "ui/ListBox.h"
+#include "ui/Picker.h"
 #include "ui/PictureBox.h"
 #include "ui/PictureFiles.h"
 #include "ui/TextBox.h"
 #include "ui/Twips.h"
-#include "ui/TypeAheadPicker.h"
 
 #include <QGroupBox>
-#include <QPushButton>
+
+using namespace Layout;
 
 namespace {
 
@@ -54,25 +55,23 @@ PlayerCareerView::PlayerCareerView(WindowState& state, QWidget* parent)
 }
 
 void PlayerCareerView::buildPicker() {
-    Frame6 = Controls::frame(this, "Frame6", QStringLiteral("Elije Jugador"), 120, 120,
-                             pickerWidth + 2 * pickerLeft, frameHeight);
-    TxtJug7 = Controls::textBox(Frame6, "TxtJug7", QString(), pickerLeft, 330, boxWidth, 300);
-    CmdOk7 = Controls::button(Frame6, "CmdOk7", QStringLiteral("Ok"), pickerLeft + boxWidth + 40,
-                              330, okWidth, 300);
-    LstJug7 =
-        Controls::list(Frame6, "LstJug7", pickerLeft, 690, pickerWidth, frameHeight - 810, false);
-    m_picker = new TypeAheadPicker(TxtJug7, LstJug7, [this](const QString& typed) {
-        return PickerSearch::players(m_state.RsJugadoreNombre, typed);
-    });
-    connect(LstJug7, &ListBox::clicked, this, &PlayerCareerView::showPlayer);
-    connect(CmdOk7, &QPushButton::clicked, this, &PlayerCareerView::reset);
+    Frame6 = Controls::frame(this, "Frame6", QStringLiteral("Elije Jugador"),
+                             {margin, margin, pickerWidth + 2 * pickerLeft, frameHeight});
+    m_picker = new Picker(
+        Frame6, {"TxtJug7", "CmdOk7", "LstJug7"},
+        {{pickerLeft, 330, boxWidth, smallBoxHeight},
+         {pickerLeft + boxWidth + 40, 330, okWidth, smallBoxHeight},
+         {pickerLeft, 690, pickerWidth, frameHeight - 810}},
+        [this](const QString& typed) { return PickerSearch::players(m_state.playerNames, typed); });
+    connect(m_picker, &Picker::picked, this, &PlayerCareerView::onPlayerPicked);
+    connect(m_picker, &Picker::emptied, this, &PlayerCareerView::onOk);
 }
 
 void PlayerCareerView::buildGoals() {
-    const int frameLeft = Twips::left(Frame6) + Twips::width(Frame6) + 120;
-    Frame7 =
-        Controls::frame(this, "Frame7", QStringLiteral("Todos los Goles del Jugador"), frameLeft,
-                        120, photoLeft + PlayerCareerLayout::photoAreaWidth + 150, frameHeight);
+    const int frameLeft = Twips::left(Frame6) + Twips::width(Frame6) + margin;
+    Frame7 = Controls::frame(
+        this, "Frame7", QStringLiteral("Todos los Goles del Jugador"),
+        {frameLeft, margin, photoLeft + PlayerCareerLayout::photoAreaWidth + 150, frameHeight});
 
     static constexpr const char* names[PlayerCareerLayout::groupCount][3] = {
         {"List1", "List2", "List3"},    {"List10", "List11", "List12"},
@@ -83,63 +82,53 @@ void PlayerCareerView::buildGoals() {
         const int left = 240 + g * groupPitch;
         const bool last = g == PlayerCareerLayout::groupCount - 1;
         GoalGroup& group = m_groups[g];
-        group[0] = Controls::list(Frame7, names[g][0], left, goalsTop, seasonWidth, goalsHeight);
-        group[1] = Controls::list(Frame7, names[g][1], left + seasonWidth, goalsTop, matchdayWidth,
-                                  goalsHeight);
-        group[2] = Controls::list(Frame7, names[g][2], left + seasonWidth + matchdayWidth, goalsTop,
-                                  goalWidth + (last ? scrollBarWidth : 0), goalsHeight);
+        group[0] = Controls::list(Frame7, names[g][0], {left, goalsTop, seasonWidth, goalsHeight});
+        group[1] = Controls::list(Frame7, names[g][1],
+                                  {left + seasonWidth, goalsTop, matchdayWidth, goalsHeight});
+        group[2] = Controls::list(Frame7, names[g][2],
+                                  {left + seasonWidth + matchdayWidth, goalsTop,
+                                   goalWidth + (last ? scrollBarWidth : 0), goalsHeight});
         ColumnTable::link({group.begin(), group.end()});
     }
 
-    Controls::label(Frame7, "LblTotalGoles", QStringLiteral("Total Goles"), summaryLeft, goalsTop,
-                    1200, 240);
-    Text4 = Controls::textBox(Frame7, "Text4", QString(), summaryLeft, goalsTop + 260, 1200, 300);
+    Controls::label(Frame7, "LblTotalGoles", QStringLiteral("Total Goles"),
+                    {summaryLeft, goalsTop, 1200, headerHeight});
+    Text4 = Controls::textBox(Frame7, "Text4", QString(),
+                              {summaryLeft, goalsTop + 260, 1200, smallBoxHeight});
     Text4->setReadOnly(true);
 
     const int top = PlayerCareerLayout::summaryTop(0);
     const int height = PlayerCareerLayout::summaryHeight(0);
-    LstNJug = Controls::list(Frame7, "LstNJug", summaryLeft, top, clubWidth, height);
-    LstAJug =
-        Controls::list(Frame7, "LstAJug", summaryLeft + clubWidth, top, seasonSummaryWidth, height);
+    LstNJug = Controls::list(Frame7, "LstNJug", {summaryLeft, top, clubWidth, height});
+    LstAJug = Controls::list(Frame7, "LstAJug",
+                             {summaryLeft + clubWidth, top, seasonSummaryWidth, height});
     ColumnTable::link({LstNJug, LstAJug});
 
-    ImgFotoJug7 = Controls::picture(Frame7, "ImgFotoJug7", false, photoLeft, goalsTop,
-                                    PlayerCareerLayout::photoAreaWidth, 4000);
+    ImgFotoJug7 = Controls::picture(Frame7, "ImgFotoJug7",
+                                    {photoLeft, goalsTop, PlayerCareerLayout::photoAreaWidth, 4000},
+                                    PictureFit::OwnSize);
 }
 
-void PlayerCareerView::showPlayer() {
+void PlayerCareerView::onPlayerPicked() {
     const BusyCursor busy;
-    const QString player = LstJug7->text();
+    const QString player = m_picker->pickedName();
     clearGoalLists();
 
-    RecordSet& goals = m_state.RsJugador;
-    const Condition condition = LeagueConditions::goalsOfPlayer(player);
-    int total = 0;
-    int row = 0;
-    int summaryRows = 0;
-    QString lastSeason;
-    for (bool found = goals.findFirst(condition); found; found = goals.findNext(condition)) {
-        const Value temp = goals.field(u"temp");
-        const Value gol = goals.field(u"gol");
-        total += static_cast<int>(gol.toNumber());
-        const GoalGroup& group = m_groups[PlayerCareerLayout::groupOfRow(row)];
-        group[0]->addItem(temp.toText());
-        group[1]->addItem(goals.field(u"jorn").toText());
-        group[2]->addItem(gol.toText());
-        ++row;
-        // One summary row a season, with the club of its first goal row; a goal row without
-        // a season starts none.
-        if (!temp.isNull() && temp.toText() != lastSeason) {
-            const int club = static_cast<int>(goals.field(u"equipo").toNumber());
-            LstNJug->addItem(NombredeEquipo(m_state.Equipos, club));
-            LstAJug->addItem(temp.toText());
-            lastSeason = temp.toText();
-            ++summaryRows;
-        }
+    const PlayerCareer career = playerCareer(m_state.RsJugador, m_state.Equipos, player);
+    for (std::size_t row = 0; row < career.goalRows.size(); ++row) {
+        const PlayerCareer::GoalRow& goal = career.goalRows[row];
+        const GoalGroup& group = m_groups[PlayerCareerLayout::groupOfRow(static_cast<int>(row))];
+        group[0]->addItem(goal.season);
+        group[1]->addItem(goal.matchday);
+        group[2]->addItem(goal.goals);
     }
-    placeSummary(summaryRows);
+    for (const PlayerCareer::SeasonRow& season : career.seasons) {
+        LstNJug->addItem(season.club);
+        LstAJug->addItem(season.season);
+    }
+    placeSummary(static_cast<int>(career.seasons.size()));
     showPhoto(player);
-    Text4->setText(QString::number(total));
+    Text4->setText(QString::number(career.total));
 }
 
 void PlayerCareerView::placeSummary(int rows) {
@@ -167,9 +156,8 @@ void PlayerCareerView::showPhoto(const QString& player) {
     }
 }
 
-void PlayerCareerView::reset() {
+void PlayerCareerView::onOk() {
     m_state.TextoBusqueda.clear();
-    m_picker->reset();
     clearGoalLists();
 }
 

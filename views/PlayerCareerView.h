@@ -4,11 +4,10 @@
 #include <array>
 
 class ListBox;
+class Picker;
 class PictureBox;
 class QGroupBox;
-class QPushButton;
 class TextBox;
-class TypeAheadPicker;
 class WindowState;
 
 // Tab "Jugadores": every goal row of one player.
@@ -24,19 +23,16 @@ private:
     void buildPicker();
     void buildGoals();
 
-    void showPlayer();
+    void onPlayerPicked();
+    void onOk();
     void placeSummary(int rows);
     void showPhoto(const QString& player);
-    void reset();
     void clearGoalLists();
 
     WindowState& m_state;
 
     QGroupBox* Frame6 = nullptr;
-    TextBox* TxtJug7 = nullptr;
-    QPushButton* CmdOk7 = nullptr;
-    ListBox* LstJug7 = nullptr;
-    TypeAheadPicker* m_picker = nullptr;
+    Picker* m_picker = nullptr; // TxtJug7, CmdOk7, LstJug7
 
     QGroupBox* Frame7 = nullptr;
     std::array<GoalGroup, 5> m_groups{};

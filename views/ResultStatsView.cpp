@@ -2,26 +2,29 @@
 
 #include "core/ClubKey.h"
 #include "core/PickerSearch.h"
+#include "core/PlacedSeasons.h"
 #include "core/ResultSeason.h"
 #include "core/ScoreTable.h"
 #include "core/ShareFormat.h"
 #include "core/WindowState.h"
 #include "data/LeagueConditions.h"
-#include "data/RecordSet.h"
 #include "ui/BusyCursor.h"
 #include "ui/ColumnTable.h"
 #include "ui/Controls.h"
 #include "ui/DropDown.h"
+#include "ui/Layout.h"
 #include "ui/ListBox.h"
+#include "ui/Picker.h"
 #include "ui/TextBox.h"
 #include "ui/Twips.h"
-#include "ui/TypeAheadPicker.h"
 
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+
+using namespace Layout;
 
 namespace {
 
@@ -32,15 +35,14 @@ constexpr int rowNumbersWidth = 450;
 constexpr int columnsLeft = 1950; // where Label17's text begins
 constexpr int frameMargin = 60;
 constexpr int gap = 60;
-constexpr int boxHeight = 330;
 
 // The numbers over the columns, as laid out.
 const QString columnNumbers = QStringLiteral(
     "   0      1      2      3      4      5      6      7      8      9    10     11    12 ");
 
 // A list of the table: it holds 13 rows at most, so it never scrolls.
-ListBox* tableList(QWidget* parent, const char* name, bool paleYellow) {
-    ListBox* list = Controls::list(parent, name, 0, tableTop, rowNumbersWidth, 0, paleYellow);
+ListBox* tableList(QWidget* parent, const char* name, ListColour colour) {
+    ListBox* list = Controls::list(parent, name, {0, tableTop, rowNumbersWidth, 0}, colour);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return list;
@@ -88,44 +90,41 @@ ResultStatsView::ResultStatsView(WindowState& state, QWidget* parent)
 }
 
 void ResultStatsView::buildPicker() {
-    Fraestad1 = Controls::frame(this, "Fraestad1", QStringLiteral("Elije Equipo y Temporada"), 120,
-                                120, 4200, 9400);
-    TxtEquipo6 = Controls::textBox(Fraestad1, "TxtEquipo6", QString(), 150, 330, 2900, boxHeight);
-    CmdOK4 = Controls::button(Fraestad1, "CmdOK4", QStringLiteral("Ok"), 3150, 310, 900, 370);
-    LstEscoge4 = Controls::list(Fraestad1, "LstEscoge4", 150, 780, 3900, 6100, false);
-    CmbTemp5 = Controls::dropDown(Fraestad1, "CmbTemp5", QStringLiteral("CmbTemp5"), 150, 7050,
-                                  1600, boxHeight);
-    Command1 = Controls::button(Fraestad1, "Command1", QStringLiteral("TODA LA TEMPORADA"), 150,
-                                7600, 3900, 450);
-    CmdTodo = Controls::button(Fraestad1, "CmdTodo", QStringLiteral("TODO EL EQUIPO"), 150, 8200,
-                               3900, 450);
+    Fraestad1 = Controls::frame(this, "Fraestad1", QStringLiteral("Elije Equipo y Temporada"),
+                                {margin, margin, 4200, 9400});
+    m_picker = new Picker(
+        Fraestad1, {"TxtEquipo6", "CmdOK4", "LstEscoge4"},
+        {{150, 330, 2900, boxHeight}, {3150, 310, 900, largeButtonHeight}, {150, 780, 3900, 6100}},
+        [this](const QString& typed) { return PickerSearch::clubs(m_state.Equipos, typed); });
+    CmbTemp5 = Controls::dropDown(Fraestad1, "CmbTemp5", QStringLiteral("CmbTemp5"),
+                                  {150, 7050, 1600, boxHeight});
+    Command1 = Controls::button(Fraestad1, "Command1", QStringLiteral("TODA LA TEMPORADA"),
+                                {150, 7600, 3900, 450});
+    CmdTodo = Controls::button(Fraestad1, "CmdTodo", QStringLiteral("TODO EL EQUIPO"),
+                               {150, 8200, 3900, 450});
 
-    m_picker = new TypeAheadPicker(TxtEquipo6, LstEscoge4, [this](const QString& typed) {
-        return PickerSearch::clubs(m_state.Equipos, typed);
-    });
-
-    connect(LstEscoge4, &ListBox::clicked, this, &ResultStatsView::clubChosen);
-    connect(CmbTemp5, &DropDown::clicked, this, &ResultStatsView::seasonChosen);
-    connect(CmdTodo, &QPushButton::clicked, this, &ResultStatsView::wholeHistory);
-    connect(Command1, &QPushButton::clicked, this, &ResultStatsView::wholeSeason);
-    connect(CmdOK4, &QPushButton::clicked, this, &ResultStatsView::okPressed);
+    connect(m_picker, &Picker::picked, this, &ResultStatsView::onClubPicked);
+    connect(m_picker, &Picker::emptied, this, &ResultStatsView::onOk);
+    connect(CmbTemp5, &DropDown::clicked, this, &ResultStatsView::onSeasonPicked);
+    connect(CmdTodo, &QPushButton::clicked, this, &ResultStatsView::onWholeHistory);
+    connect(Command1, &QPushButton::clicked, this, &ResultStatsView::onWholeSeason);
 }
 
 void ResultStatsView::buildTable() {
-    Fraestad2 =
-        Controls::frame(this, "Fraestad2", QStringLiteral("Fraestad2"), 4440, 120, 15140, 9400);
-    Label26 =
-        Controls::label(Fraestad2, "Label26", QStringLiteral("Label26"), 150, tableTop, 1200, 600);
+    Fraestad2 = Controls::frame(this, "Fraestad2", QStringLiteral("Fraestad2"),
+                                {4440, margin, 15140, 9400});
+    Label26 = Controls::label(Fraestad2, "Label26", QStringLiteral("Label26"),
+                              {150, tableTop, 1200, 600});
     Label26->setWordWrap(true);
     Label26->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Frame1 = Controls::frame(Fraestad2, "Frame1", QStringLiteral("Frame1"),
-                             columnsLeft - frameMargin, frame1Top, 5600, 750);
-    Label17 = Controls::label(Frame1, "Label17", columnNumbers, frameMargin, 330, 5600, 300);
-    LstGolfavor = tableList(Fraestad2, "LstGolfavor", false);
+                             {columnsLeft - frameMargin, frame1Top, 5600, 750});
+    Label17 = Controls::label(Frame1, "Label17", columnNumbers, {frameMargin, 330, 5600, 300});
+    LstGolfavor = tableList(Fraestad2, "LstGolfavor", ListColour::Plain);
     LstGolfavor->setBackground(QColor(0xC0, 0xC0, 0xC0));
     for (int c = 0; c < ScoreTable::size; ++c) {
         const QByteArray name = "Lst" + QByteArray::number(c);
-        m_columns[c] = tableList(Fraestad2, name.constData(), true);
+        m_columns[c] = tableList(Fraestad2, name.constData(), ListColour::PaleYellow);
     }
     std::vector<ListBox*> table{LstGolfavor};
     table.insert(table.end(), m_columns.begin(), m_columns.end());
@@ -138,15 +137,15 @@ void ResultStatsView::buildTotals() {
                       const char* numberName, const QString& numberText, const char* shareName,
                       const QString& shareText) {
         QLabel* label =
-            Controls::label(Fraestad2, labelName, caption, columnsLeft, 0, 1100, boxHeight);
-        TextBox* number = Controls::textBox(Fraestad2, numberName, numberText, columnsLeft + 1150,
-                                            0, 1000, boxHeight);
+            Controls::label(Fraestad2, labelName, caption, {columnsLeft, 0, 1100, boxHeight});
+        TextBox* number = Controls::textBox(Fraestad2, numberName, numberText,
+                                            {columnsLeft + 1150, 0, 1000, boxHeight});
         number->setAlignment(Qt::AlignRight);
         m_totalsRows[index] = {label, number};
         if (!shareName)
             return std::pair<TextBox*, TextBox*>(number, nullptr);
-        TextBox* share = Controls::textBox(Fraestad2, shareName, shareText, columnsLeft + 2250, 0,
-                                           1300, boxHeight);
+        TextBox* share = Controls::textBox(Fraestad2, shareName, shareText,
+                                           {columnsLeft + 2250, 0, 1300, boxHeight});
         share->setAlignment(Qt::AlignLeft);
         m_totalsRows[index].push_back(share);
         return std::pair(number, share);
@@ -194,13 +193,13 @@ void ResultStatsView::layoutTable() {
     };
     const int height = Twips::fromPixels(tablePixels(LstGolfavor));
     for (int i = 0; i < ScoreTable::size; ++i)
-        Twips::place(m_columns[i], Twips::fromPixels(origin + edge(i)), tableTop,
-                     Twips::fromPixels(edge(i + 1) - edge(i)), height);
+        Twips::place(m_columns[i], {Twips::fromPixels(origin + edge(i)), tableTop,
+                                    Twips::fromPixels(edge(i + 1) - edge(i)), height});
     const int rowNumbersLeft = Twips::left(m_columns[0]) - gap - rowNumbersWidth;
-    Twips::place(LstGolfavor, rowNumbersLeft, tableTop, rowNumbersWidth, height);
+    Twips::place(LstGolfavor, {rowNumbersLeft, tableTop, rowNumbersWidth, height});
     const int labelHeight = Twips::height(Label26);
-    Twips::place(Label26, 150, tableTop + (height - labelHeight) / 2,
-                 rowNumbersLeft - 2 * gap - 150, labelHeight);
+    Twips::place(Label26, {150, tableTop + (height - labelHeight) / 2,
+                           rowNumbersLeft - 2 * gap - 150, labelHeight});
 
     const int totalsTop = tableTop + height + 300;
     for (int r = 0; r < static_cast<int>(m_totalsRows.size()); ++r)
@@ -214,23 +213,18 @@ void ResultStatsView::changeEvent(QEvent* event) {
         layoutTable();
 }
 
-void ResultStatsView::clubChosen() {
-    const QString name = LstEscoge4->text();
+void ResultStatsView::onClubPicked() {
+    const QString name = m_picker->pickedName();
     m_state.TextoBusqueda = name;
     CmbTemp5->clearList();
-    RecordSet& RsTemporad = m_state.RsTemporad;
-    const Condition ofClub = LeagueConditions::standingsOfClub(name);
-    for (bool found = RsTemporad.findFirst(ofClub); found; found = RsTemporad.findNext(ofClub)) {
-        const Value puesto = RsTemporad.field(u"puesto");
-        if (!puesto.toText().isEmpty())
-            CmbTemp5->addItem(RsTemporad.field(u"temporada").toText());
-    }
+    for (const QString& season : placedSeasons(m_state.RsTemporad, name))
+        CmbTemp5->addItem(season);
     CmbTemp5->setText(CmbTemp5->itemText(0));
-    seasonChosen();
+    onSeasonPicked();
 }
 
-void ResultStatsView::seasonChosen() {
-    const QString name = LstEscoge4->text();
+void ResultStatsView::onSeasonPicked() {
+    const QString name = m_picker->pickedName();
     m_state.EquipoElegido = name;
     const std::optional<int> season = ResultSeason::number(CmbTemp5->text());
     Fraestad2->setTitle(QStringLiteral("Resultados de ") + name + QStringLiteral(" el año ") +
@@ -242,9 +236,9 @@ void ResultStatsView::seasonChosen() {
     CmdTodo->setEnabled(true);
 }
 
-void ResultStatsView::wholeHistory() {
+void ResultStatsView::onWholeHistory() {
     const BusyCursor busy;
-    const QString name = LstEscoge4->text();
+    const QString name = m_picker->pickedName();
     m_state.EquipoElegido = name;
     Fraestad2->setTitle(QStringLiteral("Resultados de ") + name +
                         QStringLiteral(" en toda su Historia en Primera División"));
@@ -252,7 +246,7 @@ void ResultStatsView::wholeHistory() {
     CmdTodo->setEnabled(false);
 }
 
-void ResultStatsView::wholeSeason() {
+void ResultStatsView::onWholeSeason() {
     const std::optional<int> season = ResultSeason::number(CmbTemp5->text());
     const QString seasonText = season ? QString::number(*season) : QString();
     Fraestad2->setTitle(QStringLiteral("Resultados de la Liga el año ") + seasonText);
@@ -263,12 +257,10 @@ void ResultStatsView::wholeSeason() {
     showTable(Mode::League, table);
 }
 
-void ResultStatsView::okPressed() {
+void ResultStatsView::onOk() {
     m_state.TextoBusqueda2.clear();
-    m_picker->reset();
     CmdTodo->setEnabled(false);
     CmbTemp5->clear();
-    TxtEquipo6->setFocus();
 }
 
 ScoreTable ResultStatsView::countClub(const QString& name,

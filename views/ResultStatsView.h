@@ -11,9 +11,9 @@ class ListBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class Picker;
 class ScoreTable;
 class TextBox;
-class TypeAheadPicker;
 class WindowState;
 
 // Tab "Estadísticas de Resultados": results counted by score, for a club in one season or in
@@ -36,11 +36,11 @@ private:
     // whatever the font.
     void layoutTable();
 
-    void clubChosen();
-    void seasonChosen();
-    void wholeHistory();
-    void wholeSeason();
-    void okPressed();
+    void onClubPicked();
+    void onSeasonPicked();
+    void onWholeHistory();
+    void onWholeSeason();
+    void onOk();
 
     // The club's matches that the filter for its key finds; none for a name no club bears.
     ScoreTable countClub(const QString& name, const std::function<Condition(int key)>& filter);
@@ -49,13 +49,10 @@ private:
     WindowState& m_state;
 
     QGroupBox* Fraestad1 = nullptr;
-    TextBox* TxtEquipo6 = nullptr;
-    QPushButton* CmdOK4 = nullptr;
-    ListBox* LstEscoge4 = nullptr;
+    Picker* m_picker = nullptr; // TxtEquipo6, CmdOK4, LstEscoge4
     DropDown* CmbTemp5 = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* CmdTodo = nullptr;
-    TypeAheadPicker* m_picker = nullptr;
 
     QGroupBox* Fraestad2 = nullptr;
     QLabel* Label26 = nullptr;

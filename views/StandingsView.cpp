@@ -3,34 +3,30 @@
 #include "core/PickerSearch.h"
 #include "core/StandingsRows.h"
 #include "core/WindowState.h"
-#include "data/LeagueConditions.h"
 #include "ui/BusyCursor.h"
 #include "ui/ColumnTable.h"
 #include "ui/Controls.h"
 #include "ui/DropDown.h"
+#include "ui/Layout.h"
 #include "ui/ListBox.h"
+#include "ui/Picker.h"
 #include "ui/PictureBox.h"
 #include "ui/PictureFiles.h"
-#include "ui/TextBox.h"
-#include "ui/TypeAheadPicker.h"
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
+
+using namespace Layout;
 
 namespace {
 
 // Layout in twips. The club panel's first group holds its 36 rows without scrolling; the
 // season table holds 27 clubs, more than any season of the league had.
-constexpr int margin = 120;
-constexpr int headerTop = 300;
-constexpr int headerHeight = 240;
-constexpr int boxHeight = 330;
 constexpr int panelHeight = 8350;
-constexpr int clubListTop = headerTop + headerHeight + 20;
+constexpr int clubListTop = headerTop + headerHeight + headerGap;
 constexpr int clubListHeight = 7590;
 constexpr int tableHeaderTop = 2250;
-constexpr int tableListTop = tableHeaderTop + headerHeight + 20;
+constexpr int tableListTop = tableHeaderTop + headerHeight + headerGap;
 constexpr int tableListHeight = 5700;
 
 } // namespace
@@ -44,15 +40,16 @@ StandingsView::StandingsView(WindowState& state, QWidget* parent)
 
 void StandingsView::buildClubPanel() {
     QGroupBox* Fraclasi1 = Controls::frame(
-        this, "Fraclasi1", QStringLiteral("Clasificación por Equipos"), 0, 0, 12000, panelHeight);
+        this, "Fraclasi1", QStringLiteral("Clasificación por Equipos"), {0, 0, 12000, panelHeight});
     QGroupBox* Fraclasi2 =
-        Controls::frame(Fraclasi1, "Fraclasi2", QStringLiteral("Elije Equipo y Temporada"), margin,
-                        headerTop, 3600, 3450);
-    TxtEquipo5 =
-        Controls::textBox(Fraclasi2, "TxtEquipo5", QString(), margin, 330, 2650, boxHeight);
-    CmdOK3 = Controls::button(Fraclasi2, "CmdOK3", QStringLiteral("Ok"), 2850, 330, 630, boxHeight);
-    LstEscoge3 = Controls::list(Fraclasi2, "LstEscoge3", margin, 780, 3360, 2550, false);
-    ImgCampeon2 = Controls::picture(Fraclasi1, "ImgCampeon2", true, 1020, 3900, 1800, 2100);
+        Controls::frame(Fraclasi1, "Fraclasi2", QStringLiteral("Elije Equipo y Temporada"),
+                        {margin, headerTop, 3600, 3450});
+    m_picker = new Picker(
+        Fraclasi2, {"TxtEquipo5", "CmdOK3", "LstEscoge3"},
+        {{margin, 330, 2650, boxHeight}, {2850, 330, 630, boxHeight}, {margin, 780, 3360, 2550}},
+        [this](const QString& typed) { return PickerSearch::clubs(m_state.Equipos, typed); });
+    ImgCampeon2 =
+        Controls::picture(Fraclasi1, "ImgCampeon2", {1020, 3900, 1800, 2100}, PictureFit::Stretch);
 
     constexpr int seasonWidth = 650;
     constexpr int incidenceWidth = 1950;
@@ -65,39 +62,37 @@ void StandingsView::buildClubPanel() {
     for (std::size_t i = 0; i < m_clubGroups.size(); ++i) {
         const int left = 3900 + static_cast<int>(i) * groupStep;
         const int right = left + seasonWidth;
-        Controls::label(Fraclasi1, names[i][0], QStringLiteral("Temp"), left, headerTop,
-                        seasonWidth, headerHeight);
-        Controls::label(Fraclasi1, names[i][2], QStringLiteral("Incidencia"), right, headerTop,
-                        incidenceWidth, headerHeight);
+        Controls::label(Fraclasi1, names[i][0], QStringLiteral("Temp"),
+                        {left, headerTop, seasonWidth, headerHeight});
+        Controls::label(Fraclasi1, names[i][2], QStringLiteral("Incidencia"),
+                        {right, headerTop, incidenceWidth, headerHeight});
         m_clubGroups[i] = {
-            Controls::list(Fraclasi1, names[i][1], left, clubListTop, seasonWidth, clubListHeight),
-            Controls::list(Fraclasi1, names[i][3], right, clubListTop, incidenceWidth,
-                           clubListHeight),
+            Controls::list(Fraclasi1, names[i][1],
+                           {left, clubListTop, seasonWidth, clubListHeight}),
+            Controls::list(Fraclasi1, names[i][3],
+                           {right, clubListTop, incidenceWidth, clubListHeight}),
         };
         ColumnTable::link({m_clubGroups[i].season, m_clubGroups[i].incidence});
     }
 
-    m_picker = new TypeAheadPicker(TxtEquipo5, LstEscoge3, [this](const QString& typed) {
-        return PickerSearch::clubs(m_state.Equipos, typed);
-    });
-    connect(LstEscoge3, &ListBox::clicked, this, &StandingsView::clubChosen);
-    connect(CmdOK3, &QPushButton::clicked, this, &StandingsView::okPressed);
+    connect(m_picker, &Picker::picked, this, &StandingsView::onClubPicked);
+    connect(m_picker, &Picker::emptied, this, &StandingsView::onOk);
 }
 
 void StandingsView::buildSeasonPanel() {
     QGroupBox* FraClasificacion =
         Controls::frame(this, "FraClasificacion", QStringLiteral("Clasificación por Temporadas"),
-                        12100, 0, 7600, panelHeight);
+                        {12100, 0, 7600, panelHeight});
     QGroupBox* FraEligeTemp =
-        Controls::frame(FraClasificacion, "FraEligeTemp", QStringLiteral("Elige Temporada"), margin,
-                        headerTop, 1900, 800);
+        Controls::frame(FraClasificacion, "FraEligeTemp", QStringLiteral("Elige Temporada"),
+                        {margin, headerTop, 1900, 800});
     // The window fills the seasons at start-up.
     CmbTemp1 =
-        Controls::dropDown(FraEligeTemp, "CmbTemp1", QString(), margin, 330, 1660, boxHeight);
+        Controls::dropDown(FraEligeTemp, "CmbTemp1", QString(), {margin, 330, 1660, boxHeight});
     LblTemporada =
-        Controls::label(FraClasificacion, "LblTemporada", QString(), 2200, 560, 3000, 300);
-    Imgcampeon =
-        Controls::picture(FraClasificacion, "Imgcampeon", true, 5950, headerTop, 1500, 1800);
+        Controls::label(FraClasificacion, "LblTemporada", QString(), {2200, 560, 3000, 300});
+    Imgcampeon = Controls::picture(FraClasificacion, "Imgcampeon", {5950, headerTop, 1500, 1800},
+                                   PictureFit::Stretch);
 
     struct ColumnSpec {
         ListBox** list;
@@ -117,61 +112,53 @@ void StandingsView::buildSeasonPanel() {
     };
     for (const ColumnSpec& column : columns) {
         Controls::label(FraClasificacion, column.header, QString::fromUtf8(column.caption),
-                        column.left, tableHeaderTop, column.width, headerHeight);
-        *column.list = Controls::list(FraClasificacion, column.name, column.left, tableListTop,
-                                      column.width, tableListHeight);
+                        {column.left, tableHeaderTop, column.width, headerHeight});
+        *column.list = Controls::list(FraClasificacion, column.name,
+                                      {column.left, tableListTop, column.width, tableListHeight});
     }
     ColumnTable::link({LstPuesto, LstEquipo, LstPuntos, LstGF, LstGC, LstIncidencia});
 
-    connect(CmbTemp1, &DropDown::clicked, this, &StandingsView::seasonChosen);
+    connect(CmbTemp1, &DropDown::clicked, this, &StandingsView::onSeasonPicked);
     connect(LstEquipo, &ListBox::clicked, this,
             [this] { Q_EMIT teamSeasonRequested(LstEquipo->text(), CmbTemp1->text()); });
 }
 
-void StandingsView::seasonChosen() {
+void StandingsView::onSeasonPicked() {
     const BusyCursor busy;
     for (ListBox* list : {LstPuesto, LstEquipo, LstPuntos, LstGF, LstGC, LstIncidencia})
         list->clear();
     const QString season = CmbTemp1->text();
     LblTemporada->setText(QStringLiteral("Temporada ") + season);
 
-    RecordSet& rows = m_state.RsTemporad;
-    const Condition ofSeason = LeagueConditions::standingsOfSeason(season);
-    for (bool found = rows.findFirst(ofSeason); found; found = rows.findNext(ofSeason)) {
-        LstIncidencia->addItem(StandingsRows::seasonIncidence(rows.field(u"Incidencia")));
-        LstPuesto->addItem(rows.field(u"puesto").toText());
-        LstEquipo->addItem(rows.field(u"equipo").toText());
-        LstPuntos->addItem(rows.field(u"puntos").toText());
-        LstGF->addItem(rows.field(u"gf").toText());
-        LstGC->addItem(rows.field(u"gc").toText());
+    for (const StandingsRows::SeasonRow& row :
+         StandingsRows::seasonTable(m_state.RsTemporad, season)) {
+        LstIncidencia->addItem(row.incidence);
+        LstPuesto->addItem(row.puesto);
+        LstEquipo->addItem(row.equipo);
+        LstPuntos->addItem(row.puntos);
+        LstGF->addItem(row.gf);
+        LstGC->addItem(row.gc);
     }
     // The champion is the club of the first row, whatever position that row gives.
     PictureFiles::showBmp(Imgcampeon, m_state.folder, LstEquipo->itemText(0));
 }
 
-void StandingsView::clubChosen() {
+void StandingsView::onClubPicked() {
     const BusyCursor busy;
     clearClubLists();
-    const QString club = LstEscoge3->text();
-
-    RecordSet& rows = m_state.RsTemporad;
-    const Condition ofClub = LeagueConditions::standingsOfClub(club);
-    int n = 0;
-    for (bool found = rows.findFirst(ofClub); found; found = rows.findNext(ofClub), ++n) {
-        const int group = StandingsRows::clubGroup(n);
-        if (group < 0)
-            continue;
-        const ClubGroup& lists = m_clubGroups[static_cast<std::size_t>(group)];
-        lists.season->addItem(rows.field(u"temporada").toText());
-        lists.incidence->addItem(
-            StandingsRows::clubIncidence(rows.field(u"Incidencia"), rows.field(u"puesto")));
+    const QString club = m_picker->pickedName();
+    const StandingsRows::ClubGroups groups = StandingsRows::clubSeasons(m_state.RsTemporad, club);
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        for (const StandingsRows::ClubRow& row : groups[g]) {
+            m_clubGroups[g].season->addItem(row.season);
+            m_clubGroups[g].incidence->addItem(row.incidence);
+        }
     }
     PictureFiles::showBmp(ImgCampeon2, m_state.folder, club);
 }
 
-void StandingsView::okPressed() {
+void StandingsView::onOk() {
     m_state.TextoBusqueda.clear();
-    m_picker->reset();
     clearClubLists();
     ImgCampeon2->clearPicture();
 }

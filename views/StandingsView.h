@@ -5,12 +5,9 @@
 
 class DropDown;
 class ListBox;
+class Picker;
 class PictureBox;
-class QGroupBox;
 class QLabel;
-class QPushButton;
-class TextBox;
-class TypeAheadPicker;
 class WindowState;
 
 // Tab "Clasificaciones": a season's final table and a club's place in every season.
@@ -33,9 +30,9 @@ private:
     void buildClubPanel();
     void buildSeasonPanel();
 
-    void seasonChosen();
-    void clubChosen();
-    void okPressed();
+    void onSeasonPicked();
+    void onClubPicked();
+    void onOk();
     void clearClubLists();
 
     WindowState& m_state;
@@ -52,10 +49,7 @@ private:
     PictureBox* Imgcampeon = nullptr;
 
     // Club panel: List4/List5, List6/List7, List8/List9
-    TextBox* TxtEquipo5 = nullptr;
-    ListBox* LstEscoge3 = nullptr;
-    QPushButton* CmdOK3 = nullptr;
+    Picker* m_picker = nullptr; // TxtEquipo5, CmdOK3, LstEscoge3
     PictureBox* ImgCampeon2 = nullptr;
     std::array<ClubGroup, 3> m_clubGroups;
-    TypeAheadPicker* m_picker = nullptr;
 };

@@ -1,40 +1,33 @@
 #include "views/TeamSeasonView.h"
 
-#include "core/FirstHalfSize.h"
-#include "core/GoalText.h"
-#include "core/Lookups.h"
-#include "core/MatchKey.h"
+#include "core/ClubRecord.h"
+#include "core/ClubSeasonMatches.h"
 #include "core/PickerSearch.h"
-#include "core/SeasonNumber.h"
-#include "core/SeasonTotals.h"
+#include "core/PlacedSeasons.h"
 #include "core/WindowState.h"
-#include "data/LeagueConditions.h"
 #include "ui/BusyCursor.h"
 #include "ui/ColumnTable.h"
 #include "ui/Controls.h"
 #include "ui/DropDown.h"
+#include "ui/Layout.h"
 #include "ui/ListBox.h"
+#include "ui/Picker.h"
 #include "ui/PictureBox.h"
 #include "ui/PictureFiles.h"
-#include "ui/TextBox.h"
-#include "ui/TypeAheadPicker.h"
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
 #include <iterator>
+
+using namespace Layout;
 
 namespace {
 
 // Layout in twips. A half of the season holds up to 23 rows without scrolling (the longest
 // half of the league's formats has 22 matches).
-constexpr int margin = 120;
-constexpr int headerTop = 300;
-constexpr int headerHeight = 240;
-constexpr int boxHeight = 330;
 constexpr int halfWidth = 6800;
 constexpr int halfHeight = 5600;
-constexpr int halfListTop = headerTop + headerHeight + 20;
+constexpr int halfListTop = headerTop + headerHeight + headerGap;
 constexpr int halfListHeight = 4860;
 constexpr int bottomTop = 5750;
 
@@ -45,43 +38,42 @@ TeamSeasonView::TeamSeasonView(WindowState& state, QWidget* parent)
     , m_state(state) {
     buildPicker();
     buildClubInfo();
-    ImgCampo = Controls::picture(this, "ImgCampo", true, 0, bottomTop, 5300, 3950);
+    ImgCampo = Controls::picture(this, "ImgCampo", {0, bottomTop, 5300, 3950}, PictureFit::Stretch);
     m_vuelta1 = buildHalf(Controls::frame(this, "FraVuelta1", QStringLiteral("Primera Vuelta"),
-                                          6000, 0, halfWidth, halfHeight),
+                                          {6000, 0, halfWidth, halfHeight}),
                           '1');
     m_vuelta2 = buildHalf(Controls::frame(this, "FraVuelta2", QStringLiteral("Segunda Vuelta"),
-                                          12900, 0, halfWidth, halfHeight),
+                                          {12900, 0, halfWidth, halfHeight}),
                           '2');
     buildTotals();
 }
 
 void TeamSeasonView::buildPicker() {
     QGroupBox* FraElegir = Controls::frame(
-        this, "FraElegir", QStringLiteral("Elije Equipo y Temporada"), 0, 0, 5900, 3450);
-    TxtEquipo = Controls::textBox(FraElegir, "TxtEquipo", QString(), margin, 330, 3900, boxHeight);
-    CmdOK = Controls::button(FraElegir, "CmdOK", QStringLiteral("Ok"), 4150, 330, 800, boxHeight);
-    LstEscoge = Controls::list(FraElegir, "LstEscoge", margin, 780, 3900, 2550, false);
-    Combo2 = Controls::dropDown(FraElegir, "Combo2", QStringLiteral("Combo2"), 4150, 780, 1600,
-                                boxHeight);
+        this, "FraElegir", QStringLiteral("Elije Equipo y Temporada"), {0, 0, 5900, 3450});
+    m_picker = new Picker(
+        FraElegir, {"TxtEquipo", "CmdOK", "LstEscoge"},
+        {{margin, 330, 3900, boxHeight}, {4150, 330, 800, boxHeight}, {margin, 780, 3900, 2550}},
+        [this](const QString& typed) { return PickerSearch::clubs(m_state.Equipos, typed); });
+    Combo2 = Controls::dropDown(FraElegir, "Combo2", QStringLiteral("Combo2"),
+                                {4150, 780, 1600, boxHeight});
 
-    m_picker = new TypeAheadPicker(TxtEquipo, LstEscoge, [this](const QString& typed) {
-        return PickerSearch::clubs(m_state.Equipos, typed);
-    });
-    connect(LstEscoge, &ListBox::clicked, this, &TeamSeasonView::clubPicked);
-    connect(Combo2, &DropDown::clicked, this, &TeamSeasonView::seasonPicked);
-    connect(CmdOK, &QPushButton::clicked, this, &TeamSeasonView::okPressed);
+    connect(m_picker, &Picker::picked, this, &TeamSeasonView::onClubPicked);
+    connect(m_picker, &Picker::emptied, this, &TeamSeasonView::onOk);
+    connect(Combo2, &DropDown::clicked, this, &TeamSeasonView::onSeasonPicked);
 }
 
 void TeamSeasonView::buildClubInfo() {
-    QGroupBox* FraInfo = Controls::frame(this, "FraInfo", QStringLiteral("Información del Club"), 0,
-                                         3550, 5900, 2050);
-    Controls::label(FraInfo, "LblNombre", QStringLiteral("Nombre completo"), margin, headerTop,
-                    4200, headerHeight);
-    LstNombre = Controls::list(FraInfo, "LstNombre", margin, 540, 4200, 300);
-    Controls::label(FraInfo, "LblEstadio", QStringLiteral("Estadio"), margin, 960, 4200,
-                    headerHeight);
-    LstEstadio = Controls::list(FraInfo, "LstEstadio", margin, 1200, 4200, 300);
-    ImgEscudo = Controls::picture(FraInfo, "ImgEscudo", true, 4450, headerTop, 1330, 1630);
+    QGroupBox* FraInfo = Controls::frame(this, "FraInfo", QStringLiteral("Información del Club"),
+                                         {0, 3550, 5900, 2050});
+    Controls::label(FraInfo, "LblNombre", QStringLiteral("Nombre completo"),
+                    {margin, headerTop, 4200, headerHeight});
+    LstNombre = Controls::list(FraInfo, "LstNombre", {margin, 540, 4200, 300});
+    Controls::label(FraInfo, "LblEstadio", QStringLiteral("Estadio"),
+                    {margin, 960, 4200, headerHeight});
+    LstEstadio = Controls::list(FraInfo, "LstEstadio", {margin, 1200, 4200, 300});
+    ImgEscudo =
+        Controls::picture(FraInfo, "ImgEscudo", {4450, headerTop, 1330, 1630}, PictureFit::Stretch);
 }
 
 TeamSeasonView::HalfLists TeamSeasonView::buildHalf(QGroupBox* frame, char half) {
@@ -109,14 +101,14 @@ TeamSeasonView::HalfLists TeamSeasonView::buildHalf(QGroupBox* frame, char half)
     for (std::size_t i = 0; i < std::size(columns); ++i) {
         const ColumnSpec& column = columns[i];
         if (column.header) {
-            QLabel* header = Controls::label(frame, named(column.header).constData(),
-                                             QString::fromUtf8(column.caption), column.left,
-                                             headerTop, column.headerWidth, headerHeight);
+            QLabel* header = Controls::label(
+                frame, named(column.header).constData(), QString::fromUtf8(column.caption),
+                {column.left, headerTop, column.headerWidth, headerHeight});
             if (column.headerWidth != column.width)
                 header->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         }
-        lists[i] = Controls::list(frame, named(column.list).constData(), column.left, halfListTop,
-                                  column.width, halfListHeight);
+        lists[i] = Controls::list(frame, named(column.list).constData(),
+                                  {column.left, halfListTop, column.width, halfListHeight});
     }
     const HalfLists halfLists{lists[0], lists[1], lists[2], lists[3], lists[4]};
     ColumnTable::link({std::begin(lists), std::end(lists)});
@@ -128,98 +120,83 @@ TeamSeasonView::HalfLists TeamSeasonView::buildHalf(QGroupBox* frame, char half)
 
 void TeamSeasonView::buildTotals() {
     QGroupBox* Fraestadisticas = Controls::frame(
-        this, "Fraestadisticas", QStringLiteral("Estadísticas"), 6000, bottomTop, 3900, 1750);
+        this, "Fraestadisticas", QStringLiteral("Estadísticas"), {6000, bottomTop, 3900, 1750});
     // Each line is a label, a tab and a number: the labels all end before the second tab stop,
     // so the numbers stand in one column.
-    LstEstad2 = Controls::list(Fraestadisticas, "LstEstad2", 150, 330, 3600, 1290);
+    LstEstad2 = Controls::list(Fraestadisticas, "LstEstad2", {150, 330, 3600, 1290});
 }
 
 void TeamSeasonView::showFromStandings(const QString& club, const QString& season) {
-    LstEscoge->clear();
-    LstEscoge->addItem(club);
-    LstEscoge->selectItem(0);
+    m_picker->showPicked(club);
     Combo2->clearList();
     Combo2->setText(season);
-    seasonPicked();
+    onSeasonPicked();
 }
 
-void TeamSeasonView::clubPicked() {
+void TeamSeasonView::onClubPicked() {
     const BusyCursor busy;
-    const QString club = LstEscoge->text();
+    const QString club = m_picker->pickedName();
     m_state.TextoBusqueda = club;
 
     Combo2->clear();
-    RecordSet& seasons = m_state.RsTemporad;
-    const Condition ofClub = LeagueConditions::standingsOfClub(club);
-    for (bool found = seasons.findFirst(ofClub); found; found = seasons.findNext(ofClub)) {
-        // A row without a position is not a season the club can be shown in.
-        if (!seasons.field(u"puesto").toText().isEmpty())
-            Combo2->addItem(seasons.field(u"temporada").toText());
-    }
+    for (const QString& season : placedSeasons(m_state.RsTemporad, club))
+        Combo2->addItem(season);
     Combo2->setText(Combo2->itemText(0));
 
     clearMatchLists();
     LstNombre->clear();
     LstEstadio->clear();
     LstEstad2->clear();
-    showSeason(true);
+    showSeason(club, true);
 }
 
-void TeamSeasonView::seasonPicked() {
+void TeamSeasonView::onSeasonPicked() {
     const BusyCursor busy;
-    m_state.TextoBusqueda = LstEscoge->text();
+    const QString club = m_picker->pickedName();
+    m_state.TextoBusqueda = club;
     clearMatchLists();
     LstNombre->clear();
     LstEstadio->clear();
-    showSeason(false);
+    showSeason(club, false);
 }
 
-void TeamSeasonView::showSeason(bool loadPictures) {
-    const QString club = LstEscoge->text();
+void TeamSeasonView::showSeason(const QString& club, bool loadPictures) {
     m_state.EquipoElegido = club;
 
-    SeasonTotals totals;
-    RecordSet& clubs = m_state.Equipos;
+    ClubSeasonMatches season;
     // With no club selected (the list refilled by new typing) nothing is shown: the search
     // finds no row, and the club shown before must not stay in the pictures either.
-    if (!clubs.findFirst(LeagueConditions::clubNamed(club))) {
+    const std::optional<ClubRecord> record = clubRecord(m_state.Equipos, club);
+    if (!record) {
         ImgEscudo->clearPicture();
         ImgCampo->clearPicture();
     } else {
-        const int clubKey = static_cast<int>(clubs.field(u"clave").toNumber());
-        const QString stadium = clubs.field(u"estadio").toText();
-        LstNombre->addItem(clubs.field(u"completo").toText());
+        const QString stadium = record->stadium.toText();
+        LstNombre->addItem(record->fullName);
         LstEstadio->addItem(stadium);
         if (loadPictures) {
-            PictureFiles::showBmp(ImgEscudo, m_state.folder, clubs.field(u"nombre").toText());
+            PictureFiles::showBmp(ImgEscudo, m_state.folder, record->name);
             PictureFiles::showJpg(ImgCampo, m_state.folder, stadium);
         }
-
-        const QString season = seasonNumberText(Combo2->text());
-        const int firstHalf = firstHalfSize(season);
-        RecordSet& matches = m_state.RsPartidos;
-        const Condition ofSeason = LeagueConditions::matchesOfClubInSeason(clubKey, season);
-        for (bool found = matches.findFirst(ofSeason); found; found = matches.findNext(ofSeason)) {
-            const QString partido = matches.field(u"partido").toText();
-            const int homeKey = MatchKey::homeKey(partido);
-            const Value casa = matches.field(u"casa");
-            const Value fuera = matches.field(u"fuera");
-            const HalfLists& half = totals.played() < firstHalf ? m_vuelta1 : m_vuelta2;
-            half.LstJorn->addItem(MatchKey::matchday(partido));
-            half.LstLocal->addItem(NombredeEquipo(clubs, homeKey));
-            half.LstGcasa->addItem(GoalText::withSignPlace(casa));
-            half.LstGfuera->addItem(GoalText::plain(fuera));
-            half.LstVisitante->addItem(NombredeEquipo(clubs, MatchKey::awayKey(partido)));
-            totals.addMatch(homeKey == clubKey, casa, fuera);
+        season =
+            clubSeasonMatches(m_state.RsPartidos, m_state.Equipos, record->key, Combo2->text());
+        for (const auto& [rows, half] : {std::pair{&season.firstHalf, &m_vuelta1},
+                                         std::pair{&season.secondHalf, &m_vuelta2}}) {
+            for (const ClubSeasonMatches::Row& row : *rows) {
+                half->LstJorn->addItem(row.matchday);
+                half->LstLocal->addItem(row.home);
+                half->LstGcasa->addItem(row.homeGoals);
+                half->LstGfuera->addItem(row.awayGoals);
+                half->LstVisitante->addItem(row.away);
+            }
         }
     }
     LstEstad2->clear();
-    LstEstad2->addItems(totals.lines());
+    LstEstad2->addItems(season.totals.lines());
 }
 
-void TeamSeasonView::okPressed() {
+void TeamSeasonView::onOk() {
     m_state.TextoBusqueda.clear();
-    m_picker->reset();
     clearMatchLists();
     LstNombre->clear();
     LstEstadio->clear();

@@ -4,11 +4,9 @@
 
 class DropDown;
 class ListBox;
+class Picker;
 class PictureBox;
 class QGroupBox;
-class QPushButton;
-class TextBox;
-class TypeAheadPicker;
 class WindowState;
 
 // Tab "Partidos de Equipos": a club's matches and totals in one season.
@@ -39,17 +37,15 @@ private:
     HalfLists buildHalf(QGroupBox* frame, char half);
     void buildTotals();
 
-    void clubPicked();
-    void seasonPicked();
-    void showSeason(bool loadPictures);
-    void okPressed();
+    void onClubPicked();
+    void onSeasonPicked();
+    void onOk();
+    void showSeason(const QString& club, bool loadPictures);
     void clearMatchLists();
 
     WindowState& m_state;
 
-    TextBox* TxtEquipo = nullptr;
-    ListBox* LstEscoge = nullptr;
-    QPushButton* CmdOK = nullptr;
+    Picker* m_picker = nullptr; // TxtEquipo, CmdOK, LstEscoge
     DropDown* Combo2 = nullptr;
     ListBox* LstNombre = nullptr;
     ListBox* LstEstadio = nullptr;
@@ -58,5 +54,4 @@ private:
     HalfLists m_vuelta1;
     HalfLists m_vuelta2;
     ListBox* LstEstad2 = nullptr;
-    TypeAheadPicker* m_picker = nullptr;
 };

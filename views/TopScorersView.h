@@ -8,10 +8,9 @@
 class Condition;
 class DropDown;
 class ListBox;
+class Picker;
 class QGroupBox;
 class QPushButton;
-class TextBox;
-class TypeAheadPicker;
 class WindowState;
 
 // Tab "Pichichis": a club's scorers of a season or of its whole history.
@@ -25,25 +24,23 @@ public:
 
 private:
     void buildControls();
-    void resetPicker();
-    void pickClub();
-    void listSeason();
-    void listHistory();
-    void listLeagueSeason();
-    // EquipoElegido <- the club selected in LstEscoge2; its key, none when the name is no club.
-    std::optional<int> chooseClub();
+    void onOk();
+    void onClubPicked();
+    void onSeasonPicked();
+    void onWholeHistory();
+    void onWholeSeason();
+    // EquipoElegido <- the club selected in the pick list; returned with its key, none when
+    // the name is no club.
+    std::pair<QString, std::optional<int>> chooseClub();
     // Replaces the listing: the caption, then the best scorers of the rows in the four pairs
     // (no rows: empty lists).
     void showScorers(const QString& caption, const std::optional<Condition>& rows);
     void clearScorers();
 
     WindowState& m_state;
-    TypeAheadPicker* m_picker = nullptr;
 
     QGroupBox* FraGoleador1 = nullptr;
-    TextBox* TxtEquipo4 = nullptr;
-    ListBox* LstEscoge2 = nullptr;
-    QPushButton* CmdOK2 = nullptr;
+    Picker* m_picker = nullptr; // TxtEquipo4, CmdOK2, LstEscoge2
     DropDown* CmbTemp4 = nullptr;
     QPushButton* CmdTodo4 = nullptr;
     QPushButton* CmdTodoAño = nullptr;

@@ -3,15 +3,21 @@
 #include "bench/speed/HeaviestCases.h"
 #include "bench/speed/SqliteLeague.h"
 #include "bench/speed/WindowDriver.h"
+#include "core/AllTimeRows.h"
 #include "core/ClubKey.h"
-#include "core/Lookups.h"
-#include "core/MatchKey.h"
+#include "core/ClubRecord.h"
+#include "core/ClubSeasonMatches.h"
+#include "core/FixtureMeetings.h"
+#include "core/MatchdayRows.h"
 #include "core/PickerSearch.h"
+#include "core/PlacedSeasons.h"
+#include "core/PlayerCareer.h"
 #include "core/ScoreTable.h"
 #include "core/ScorerTally.h"
 #include "core/ScoringRecord.h"
+#include "core/StandingsRows.h"
+#include "core/WindowState.h"
 #include "data/LeagueConditions.h"
-#include "data/LeagueQueries.h"
 #include "ui/DropDown.h"
 #include "ui/ListBox.h"
 
@@ -65,34 +71,15 @@ const char* const playersBeginningWith = "SELECT DISTINCT nombre FROM jugadore W
 
 namespace rs = LeagueConditions;
 
-// Walks the rows of a condition reading the fields as the views do; the first field of each.
-QStringList walk(RecordSet& records, const Condition& condition,
-                 std::initializer_list<const char16_t*> fields) {
-    QStringList first;
-    for (bool found = records.findFirst(condition); found; found = records.findNext(condition)) {
-        for (const char16_t* field : fields) {
-            const QString value = records.field(field).toText();
-            if (field == *fields.begin())
-                first.append(value);
-        }
-    }
-    return first;
+// The questions of the season view: the club, then its matches of the season.
+void clubSeasonWalk(WindowState& q, const QString& club, const QString& season) {
+    if (const std::optional<ClubRecord> record = clubRecord(q.Equipos, club))
+        clubSeasonMatches(q.RsPartidos, q.Equipos, record->key, season);
 }
 
-void clubSeasonWalk(LeagueQueries& q, const QString& club, const QString& season) {
-    const int key = clubKeyOf(q.Equipos, club).value_or(0);
-    for (const QString& partido : walk(q.RsPartidos, rs::matchesOfClubInSeason(key, season),
-                                       {u"partido", u"casa", u"fuera"})) {
-        NombredeEquipo(q.Equipos, MatchKey::homeKey(partido));
-        NombredeEquipo(q.Equipos, MatchKey::awayKey(partido));
-    }
-}
-
-void fixtureWalk(LeagueQueries& q, const QString& home, const QString& away) {
-    walk(q.RsPartidos,
-         rs::matchesOfFixture(clubKeyOf(q.Equipos, home).value_or(0),
-                              clubKeyOf(q.Equipos, away).value_or(0)),
-         {u"partido", u"casa", u"fuera"});
+void fixtureWalk(WindowState& q, const QString& home, const QString& away) {
+    fixtureMeetings(q.RsPartidos, clubKeyOf(q.Equipos, home).value_or(0),
+                    clubKeyOf(q.Equipos, away).value_or(0));
 }
 
 // A club's matches of a season with both sides' names, as the season view lists them.
@@ -116,9 +103,9 @@ HandlerCase pickerKey(WindowDriver& window, const char* box, const char* ok, QCh
             {},
             [&window, ok] { window.press(ok); },
             [&window, box, key] { window.type(box, key); },
-            [players, key](LeagueQueries& q) {
+            [players, key](WindowState& q) {
                 if (players)
-                    PickerSearch::players(q.RsJugadoreNombre, key);
+                    PickerSearch::players(q.playerNames, key);
                 else
                     PickerSearch::clubs(q.Equipos, key);
             },
@@ -135,10 +122,8 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h) {
                      [&] { w.type("TxtEquipo", h.clubMostSeasons); },
                      {},
                      [&] { w.click("LstEscoge", h.clubMostSeasons); },
-                     [&](LeagueQueries& q) {
-                         const QStringList seasons =
-                             walk(q.RsTemporad, rs::standingsOfClub(h.clubMostSeasons),
-                                  {u"temporada", u"puesto"});
+                     [&](WindowState& q) {
+                         const QStringList seasons = placedSeasons(q.RsTemporad, h.clubMostSeasons);
                          clubSeasonWalk(q, h.clubMostSeasons, seasons.value(0));
                      },
                      [&](SqliteLeague& db) {
@@ -149,32 +134,28 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h) {
                      {},
                      {},
                      [&] { w.pick("Combo2", h.teamSeason); },
-                     [&](LeagueQueries& q) { clubSeasonWalk(q, h.clubMostSeasons, h.teamSeason); },
+                     [&](WindowState& q) { clubSeasonWalk(q, h.clubMostSeasons, h.teamSeason); },
                      [&](SqliteLeague& db) {
                          clubSeason(db, h.clubMostSeasons, h.teamSeason);
                      }});
-    cases.push_back({QStringLiteral("Clasificaciones: season table"),
-                     [&] { w.showTabOf("CmbTemp1"); },
-                     {},
-                     [&] { w.pick("CmbTemp1", h.seasonMostClubs); },
-                     [&](LeagueQueries& q) {
-                         walk(q.RsTemporad, rs::standingsOfSeason(h.seasonMostClubs),
-                              {u"puesto", u"equipo", u"puntos", u"gf", u"gc", u"Incidencia"});
-                     },
-                     [&](SqliteLeague& db) {
-                         db.rows(tableOfSeason, {h.seasonMostClubs});
-                     }});
-    cases.push_back({QStringLiteral("Clasificaciones: club panel"),
-                     [&] { w.type("TxtEquipo5", h.clubMostSeasons); },
-                     {},
-                     [&] { w.click("LstEscoge3", h.clubMostSeasons); },
-                     [&](LeagueQueries& q) {
-                         walk(q.RsTemporad, rs::standingsOfClub(h.clubMostSeasons),
-                              {u"temporada", u"Incidencia", u"puesto"});
-                     },
-                     [&](SqliteLeague& db) {
-                         db.rows(seasonsOfClub, {h.clubMostSeasons});
-                     }});
+    cases.push_back(
+        {QStringLiteral("Clasificaciones: season table"),
+         [&] { w.showTabOf("CmbTemp1"); },
+         {},
+         [&] { w.pick("CmbTemp1", h.seasonMostClubs); },
+         [&](WindowState& q) { StandingsRows::seasonTable(q.RsTemporad, h.seasonMostClubs); },
+         [&](SqliteLeague& db) {
+             db.rows(tableOfSeason, {h.seasonMostClubs});
+         }});
+    cases.push_back(
+        {QStringLiteral("Clasificaciones: club panel"),
+         [&] { w.type("TxtEquipo5", h.clubMostSeasons); },
+         {},
+         [&] { w.click("LstEscoge3", h.clubMostSeasons); },
+         [&](WindowState& q) { StandingsRows::clubSeasons(q.RsTemporad, h.clubMostSeasons); },
+         [&](SqliteLeague& db) {
+             db.rows(seasonsOfClub, {h.clubMostSeasons});
+         }});
 
     const QString matchdaySeason = h.matchdayMostMatches.left(4);
     const QString matchday = QString::number(h.matchdayMostMatches.mid(4).toInt());
@@ -182,13 +163,8 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h) {
                      [&w, matchdaySeason] { w.pick("CmbTemp3", matchdaySeason); },
                      {},
                      [&w, matchday] { w.pick("CmbJorn3", matchday); },
-                     [&](LeagueQueries& q) {
-                         for (const QString& partido :
-                              walk(q.RsPartidos, rs::matchesOfMatchday(h.matchdayMostMatches),
-                                   {u"partido", u"casa", u"fuera"})) {
-                             NombredeEquipo(q.Equipos, MatchKey::homeKey(partido));
-                             NombredeEquipo(q.Equipos, MatchKey::awayKey(partido));
-                         }
+                     [&](WindowState& q) {
+                         MatchdayRows::results(q.RsPartidos, q.Equipos, h.matchdayMostMatches);
                      },
                      [&](SqliteLeague& db) {
                          for (const QString& partido :
@@ -207,14 +183,10 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h) {
          [&] { w.pick("CmbTemp3", h.squadSeason); },
          {},
          [&, sideOf] { w.click(sideOf(h.squadClub), h.squadClub); },
-         [&](LeagueQueries& q) {
+         [&](WindowState& q) {
              const int key = clubKeyOf(q.Equipos, h.squadClub).value_or(0);
-             walk(q.RsJugador, rs::goalsOfClubInMatchday(h.squadSeason, QStringLiteral("01"), key),
-                  {u"nombre", u"gol"});
-             for (const QString& player :
-                  walk(q.RsJugadoreAnos, rs::squadOfClubInSeason(h.squadSeason, h.squadClub),
-                       {u"nombre"}))
-                 SumaGolJug(q.RsJugador, h.squadSeason, player);
+             MatchdayRows::sideScorers(q.RsJugador, h.squadSeason, QStringLiteral("01"), key);
+             MatchdayRows::squadGoals(q.RsJugadoreAnos, q.RsJugador, h.squadSeason, h.squadClub);
          },
          [&](SqliteLeague& db) {
              const int key = db.number(clubByName, {h.squadClub});
@@ -230,7 +202,7 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h) {
                      },
                      {},
                      [&] { w.click("LstPlantilla3", h.playerMostSquadRows); },
-                     [&](LeagueQueries& q) {
+                     [&](WindowState& q) {
                          ScoringRecord::of(q.RsJugadoreAnos, q.RsJugador, h.playerMostSquadRows);
                      },
                      [&](SqliteLeague& db) {
@@ -245,7 +217,7 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h) {
          },
          {},
          [&] { w.pick("CmbTemp4", h.scorersSeason); },
-         [&](LeagueQueries& q) {
+         [&](WindowState& q) {
              ScorerTally::ofGoalRows(
                  q.RsJugador, rs::goalsOfClubInSeason(
                                   clubKeyOf(q.Equipos, h.scorersClub).value_or(0), h.scorersSeason))
@@ -262,7 +234,7 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h) {
                      },
                      {},
                      [&] { w.press("CmdTodo4"); },
-                     [&](LeagueQueries& q) {
+                     [&](WindowState& q) {
                          ScorerTally::ofGoalRows(
                              q.RsJugador,
                              rs::goalsOfClub(clubKeyOf(q.Equipos, h.clubMostGoalRows).value_or(0)))
@@ -281,7 +253,7 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h) {
          },
          {},
          [&] { w.press("CmdTodoAño"); },
-         [&](LeagueQueries& q) {
+         [&](WindowState& q) {
              ScorerTally::ofGoalRows(q.RsJugador, rs::goalsOfSeason(h.seasonMostGoalRows)).ranked();
          },
          [&](SqliteLeague& db) {
@@ -296,7 +268,7 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h) {
                      // The button is off once used; a season pick turns it on again.
                      [&] { w.pick("CmbTemp5", w.dropDown("CmbTemp5")->itemText(0)); },
                      [&] { w.press("CmdTodo"); },
-                     [&](LeagueQueries& q) {
+                     [&](WindowState& q) {
                          const int key = clubKeyOf(q.Equipos, h.clubMostMatches).value_or(0);
                          countClubResults(q.RsPartidos, rs::matchesOfClub(key), key);
                      },
@@ -312,7 +284,7 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h) {
                      },
                      {},
                      [&] { w.press("Command1"); },
-                     [&](LeagueQueries& q) {
+                     [&](WindowState& q) {
                          countLeagueResults(q.RsPartidos, rs::matchesOfSeason(h.seasonMostMatches));
                      },
                      [&](SqliteLeague& db) {
@@ -331,7 +303,7 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h) {
                      },
                      {},
                      [&] { w.press("CmdGenerar"); },
-                     [&](LeagueQueries& q) { fixtureWalk(q, h.fixtureHome, h.fixtureAway); },
+                     [&](WindowState& q) { fixtureWalk(q, h.fixtureHome, h.fixtureAway); },
                      [&, fixture](SqliteLeague& db) {
                          fixture(db, h.fixtureHome, h.fixtureAway);
                      }});
@@ -339,7 +311,7 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h) {
                      {},
                      {},
                      [&] { w.press("CmdInvertir"); },
-                     [&](LeagueQueries& q) { fixtureWalk(q, h.fixtureAway, h.fixtureHome); },
+                     [&](WindowState& q) { fixtureWalk(q, h.fixtureAway, h.fixtureHome); },
                      [&, fixture](SqliteLeague& db) {
                          fixture(db, h.fixtureAway, h.fixtureHome);
                      }});
@@ -349,19 +321,7 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h) {
          [&] { w.type("TxtJug7", h.playerMostGoalRows); },
          {},
          [&] { w.click("LstJug7", h.playerMostGoalRows); },
-         [&](LeagueQueries& q) {
-             RecordSet& goals = q.RsJugador;
-             const Condition rows = rs::goalsOfPlayer(h.playerMostGoalRows);
-             QString lastSeason;
-             for (bool found = goals.findFirst(rows); found; found = goals.findNext(rows)) {
-                 const QString temp = goals.field(u"temp").toText();
-                 goals.field(u"jorn").toText();
-                 goals.field(u"gol").toText();
-                 if (temp != lastSeason)
-                     NombredeEquipo(q.Equipos, static_cast<int>(goals.field(u"equipo").toNumber()));
-                 lastSeason = temp;
-             }
-         },
+         [&](WindowState& q) { playerCareer(q.RsJugador, q.Equipos, h.playerMostGoalRows); },
          [&](SqliteLeague& db) {
              QString lastSeason;
              for (const QString& season : db.rows(goalsOfPlayer, {h.playerMostGoalRows})) {
@@ -374,13 +334,7 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h) {
                      [&] { w.showTabOf("Command2"); },
                      {},
                      [&] { w.press("Command2"); },
-                     [&](LeagueQueries& q) {
-                         for (q.RsTempotot.moveFirst(); !q.RsTempotot.eof();
-                              q.RsTempotot.moveNext())
-                             for (const char16_t* field :
-                                  {u"puesto", u"equipo", u"puntos", u"gf", u"gc", u"temporadas"})
-                                 q.RsTempotot.field(field).toText();
-                     },
+                     [&](WindowState& q) { allTimeRows(q.RsTempotot); },
                      [&](SqliteLeague& db) {
                          db.rows(allTime, {});
                      }});

@@ -6,18 +6,18 @@
 
 class SqliteLeague;
 class WindowDriver;
-struct LeagueQueries;
+class WindowState;
 struct HeaviestCases;
 
 // One handler of one view on its heaviest case: what brings the view there (once, and before
 // each run), the user's action that runs the handler, and the handler's questions alone, put
-// to the record sets (the walks the view runs, without its widgets) and to SQLite.
+// to the record sets (the core functions the view calls, without its widgets) and to SQLite.
 struct HandlerCase {
     QString name;
     std::function<void()> setUp;
     std::function<void()> beforeEachRun;
     std::function<void()> act;
-    std::function<void(LeagueQueries&)> recordSets;
+    std::function<void(WindowState&)> recordSets;
     std::function<void(SqliteLeague&)> sqlite;
 };
 

@@ -8,6 +8,7 @@
 #include "bench/speed/HeaviestCases.h"
 #include "bench/speed/SqliteLeague.h"
 #include "bench/speed/WindowDriver.h"
+#include "core/WindowState.h"
 #include "data/DatabaseCodec.h"
 #include "data/IsolatedReader.h"
 #include "data/LeagueQueries.h"
@@ -124,12 +125,12 @@ int runHandlers(const QString& folder) {
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
     MessageBox::setHandler([](const QString&, const QString& text) { fail(text); });
-    const ReadResult read = readLeagueFile(folder + QStringLiteral("/futbol.mdb"));
+    ReadResult read = readLeagueFile(folder + QStringLiteral("/futbol.mdb"));
     if (!read.ok())
         fail(read.error);
     const HeaviestCases heaviest(read.database);
-    LeagueQueries queries(read.database);
     SqliteLeague sqlite(read.database);
+    WindowState queries(folder, std::move(read.database));
 
     FrmPelotrix window(folder);
     window.show();

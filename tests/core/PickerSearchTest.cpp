@@ -84,7 +84,7 @@ void PickerSearchTest::players_data() {
 void PickerSearchTest::players() {
     QFETCH(QString, typed);
     QFETCH(QStringList, names);
-    QCOMPARE(PickerSearch::players(m_state->RsJugadoreNombre, typed), names);
+    QCOMPARE(PickerSearch::players(m_state->playerNames, typed), names);
 }
 
 void PickerSearchTest::clubNameOfKey() {

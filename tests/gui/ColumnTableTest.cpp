@@ -39,7 +39,7 @@ void ColumnTableTest::init() {
     m_lists.clear();
     for (int i = 0; i < 3; ++i) {
         auto* list = new ListBox(m_page.get());
-        Twips::place(list, i * 1500, 0, 1500, 3000);
+        Twips::place(list, {i * 1500, 0, 1500, 3000});
         for (int row = 0; row < 100; ++row)
             list->addItem(QStringLiteral("%1-%2").arg(i).arg(row));
         m_lists.push_back(list);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class RecordSet;
+
+// The player names of RsJugadoreNombre in its order, each once, read when the window opens:
+// a key typed into the player picker looks through these instead of walking the squad rows.
+class PlayerNames {
+public:
+    explicit PlayerNames(RecordSet& RsJugadoreNombre);
+
+    // The names that begin with the typed text, without regard to case, taken literally;
+    // each once, in order. An empty typed text gives nothing.
+    QStringList beginningWith(const QString& typed) const;
+
+private:
+    QStringList m_names;
+};
