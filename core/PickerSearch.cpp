@@ -8,8 +8,9 @@ namespace {
 
 // Walks the rows whose `nombre` begins with the typed text and hands each name to `take`.
 template <typename Take> void walkNames(RecordSet& records, const Condition& condition, Take take) {
+    const int nombre = records.column(u"nombre");
     for (bool found = records.findFirst(condition); found; found = records.findNext(condition))
-        take(records.field(u"nombre").toText());
+        take(records.at(nombre).toText());
 }
 
 } // namespace

@@ -29,8 +29,8 @@ QStringList PlayerNames::beginningWith(const QString& typed) const {
     if (typed.isEmpty())
         return names;
     const QString folded = TextMatch::foldCase(typed);
-    // Names that differ only where the typed text does not reach may stand apart from each
-    // other among all the names and meet among the matching ones: kept once there too.
+    // One name's rows may stand apart among all the names (a name that sorts as its equal
+    // between them) and meet among the matching ones: kept once there too.
     for (const QString& name : m_names) {
         if (TextMatch::startsWithFolded(name, folded))
             appendOnce(names, name);

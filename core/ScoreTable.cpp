@@ -14,12 +14,15 @@ bool inTable(int goals) {
 // Walks the rows the filter finds and hands each scored one to `count` as home and away goals.
 void walkScores(RecordSet& RsPartidos, const Condition& filter,
                 const std::function<void(const Value& partido, int casa, int fuera)>& count) {
+    const int partido = RsPartidos.column(u"partido");
+    const int home = RsPartidos.column(u"casa");
+    const int away = RsPartidos.column(u"fuera");
     for (bool found = RsPartidos.findFirst(filter); found; found = RsPartidos.findNext(filter)) {
-        const Value casa = RsPartidos.field(u"casa");
-        const Value fuera = RsPartidos.field(u"fuera");
+        const Value& casa = RsPartidos.at(home);
+        const Value& fuera = RsPartidos.at(away);
         if (casa.isNull() || fuera.isNull())
             continue;
-        count(RsPartidos.field(u"partido"), static_cast<int>(casa.toNumber()),
+        count(RsPartidos.at(partido), static_cast<int>(casa.toNumber()),
               static_cast<int>(fuera.toNumber()));
     }
 }

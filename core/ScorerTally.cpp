@@ -6,9 +6,10 @@
 
 ScorerTally ScorerTally::ofGoalRows(RecordSet& RsJugador, const Condition& rows) {
     ScorerTally tally;
+    const int nombre = RsJugador.column(u"nombre");
+    const int gol = RsJugador.column(u"gol");
     for (bool found = RsJugador.findFirst(rows); found; found = RsJugador.findNext(rows))
-        tally.add(RsJugador.field(u"nombre").toText(),
-                  static_cast<int>(RsJugador.field(u"gol").toNumber()));
+        tally.add(RsJugador.at(nombre).toText(), static_cast<int>(RsJugador.at(gol).toNumber()));
     return tally;
 }
 

@@ -8,12 +8,14 @@ ScoringRecord ScoringRecord::of(RecordSet& RsJugadoreAnos, RecordSet& RsJugador,
                                 const QString& player) {
     ScoringRecord record;
     int total = 0;
+    const int anos = RsJugadoreAnos.column(u"anos");
+    const int equipo = RsJugadoreAnos.column(u"equipo");
     const Condition rows = LeagueConditions::squadRowsOfPlayer(player);
     for (bool found = RsJugadoreAnos.findFirst(rows); found;
          found = RsJugadoreAnos.findNext(rows)) {
-        const QString season = RsJugadoreAnos.field(u"anos").toText();
+        const QString season = RsJugadoreAnos.at(anos).toText();
         record.seasons.append(season);
-        record.clubs.append(RsJugadoreAnos.field(u"equipo").toText());
+        record.clubs.append(RsJugadoreAnos.at(equipo).toText());
         if (!season.isEmpty()) {
             const int goals = SumaGolJug(RsJugador, season, player);
             record.goals.append(QString::number(goals));

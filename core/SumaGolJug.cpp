@@ -5,7 +5,8 @@
 int SumaGolJug(RecordSet& RsJugador, const QString& Tempo, const QString& Nombrejug) {
     const Condition rows = LeagueConditions::goalsOfPlayerInSeason(Tempo, Nombrejug);
     int sum = 0;
+    const int gol = RsJugador.column(u"gol");
     for (bool found = RsJugador.findFirst(rows); found; found = RsJugador.findNext(rows))
-        sum += static_cast<int>(RsJugador.field(u"gol").toNumber());
+        sum += static_cast<int>(RsJugador.at(gol).toNumber());
     return sum;
 }

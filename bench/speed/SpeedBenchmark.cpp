@@ -125,12 +125,13 @@ int runHandlers(const QString& folder) {
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
     MessageBox::setHandler([](const QString&, const QString& text) { fail(text); });
-    ReadResult read = readLeagueFile(folder + QStringLiteral("/futbol.mdb"));
+    const ReadResult read = readLeagueFile(folder + QStringLiteral("/futbol.mdb"));
     if (!read.ok())
         fail(read.error);
     const HeaviestCases heaviest(read.database);
+    // The state the views share, over a copy: the cases keep reading the tables read.
+    WindowState queries(folder, read.database);
     SqliteLeague sqlite(read.database);
-    WindowState queries(folder, std::move(read.database));
 
     FrmPelotrix window(folder);
     window.show();

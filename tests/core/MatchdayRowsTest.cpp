@@ -67,8 +67,7 @@ void MatchdayRowsTest::results_data() {
     QTest::addColumn<QString>("seasonAndMatchday");
     QTest::addColumn<QStringList>("rows");
     // A key no club has gives an empty name; Null goals show empty.
-    QTest::newRow("matchday 1") << "195001"
-                                << QStringList{"Alfa|2|0|Beta", "Gamma|||"};
+    QTest::newRow("matchday 1") << "195001" << QStringList{"Alfa|2|0|Beta", "Gamma|||"};
     QTest::newRow("matchday 2") << "195002" << QStringList{"Gamma|1|1|Alfa"};
     QTest::newRow("no such matchday") << "195003" << QStringList{};
 }
@@ -90,8 +89,8 @@ void MatchdayRowsTest::sideAndSquad_data() {
     QTest::addColumn<QStringList>("scorers");
     QTest::addColumn<QStringList>("squad");
     // A squad player's goals are his season's, for every matchday.
-    QTest::newRow("Alfa, matchday 2") << "02" << 1 << "Alfa" << QStringList{"Pepe|1", "Juan|"}
-                                      << QStringList{"Juan|0", "Pepe|3"};
+    QTest::newRow("Alfa, matchday 2")
+        << "02" << 1 << "Alfa" << QStringList{"Pepe|1", "Juan|"} << QStringList{"Juan|0", "Pepe|3"};
     QTest::newRow("Beta, matchday 1")
         << "01" << 2 << "Beta" << QStringList{"Luis|1"} << QStringList{"Luis|1"};
     QTest::newRow("an unknown club gives nothing")

@@ -1,6 +1,7 @@
 #include "core/StandingsRows.h"
 
 #include "data/Value.h"
+#include "tests/support/MemoryTables.h"
 
 #include <QTest>
 
@@ -11,7 +12,23 @@ private Q_SLOTS:
     void incidenceItems();
     void clubGroups_data();
     void clubGroups();
+    void seasonTable_data();
+    void seasonTable();
+    void clubSeasons();
 };
+
+namespace {
+
+Table standings() {
+    return memoryTable(QStringLiteral("temporad"),
+                       {"temporada", "equipo", "#puesto", "#puntos", "#gf", "#gc", "Incidencia"},
+                       {{"1950", "Beta", "#2", "#30", "#40", "#20", "~"},
+                        {"1950", "Alfa", "#1", "#35", "#50", "#10", "C"},
+                        {"1950", "Gamma", "~", "~", "~", "~", "~"},
+                        {"1951", "Alfa", "#3", "#28", "#33", "#30", ""}});
+}
+
+} // namespace
 
 void StandingsRowsTest::incidenceItems_data() {
     QTest::addColumn<Value>("code");
@@ -60,6 +77,42 @@ void StandingsRowsTest::clubGroups() {
     QFETCH(int, n);
     QFETCH(int, group);
     QCOMPARE(StandingsRows::clubGroup(n), group);
+}
+
+void StandingsRowsTest::seasonTable_data() {
+    QTest::addColumn<QString>("season");
+    QTest::addColumn<QStringList>("rows");
+    // A row without a position (a club outside the first division) comes first.
+    QTest::newRow("1950") << "1950"
+                          << QStringList{"|Gamma||||   ", "1|Alfa|35|50|10|Campeón",
+                                         "2|Beta|30|40|20|   "};
+    QTest::newRow("no such season") << "1949" << QStringList{};
+}
+
+void StandingsRowsTest::seasonTable() {
+    QFETCH(QString, season);
+    QFETCH(QStringList, rows);
+    const Table temporad = standings();
+    RecordSet RsTemporad(temporad, {{"temporada"}, {"puesto"}});
+    QStringList shown;
+    for (const StandingsRows::SeasonRow& row : StandingsRows::seasonTable(RsTemporad, season))
+        shown.append(
+            QStringList{row.puesto, row.equipo, row.puntos, row.gf, row.gc, row.incidence}.join(
+                u'|'));
+    QCOMPARE(shown, rows);
+}
+
+void StandingsRowsTest::clubSeasons() {
+    const Table temporad = standings();
+    RecordSet RsTemporad(temporad, {{"temporada"}, {"puesto"}});
+    const StandingsRows::ClubGroups groups =
+        StandingsRows::clubSeasons(RsTemporad, QStringLiteral("alfa"));
+    QCOMPARE(groups[0].size(), std::size_t(2));
+    QCOMPARE(groups[0][0].season, QStringLiteral("1950"));
+    QCOMPARE(groups[0][0].incidence, QStringLiteral("Campeón"));
+    QCOMPARE(groups[0][1].incidence, QStringLiteral("3"));
+    QVERIFY(groups[1].empty() && groups[2].empty());
+    QVERIFY(StandingsRows::clubSeasons(RsTemporad, QStringLiteral("Delta"))[0].empty());
 }
 
 QTEST_GUILESS_MAIN(StandingsRowsTest)
