@@ -14,7 +14,7 @@ class RecordSet;
 
 // Every scorer of RsJugador with the goals of all their rows, as "Pichichis" counts a
 // season's (names told apart exactly): most goals first, equal totals in the order of the
-// scorers' first goals.
+// scorers' first goals. It walks every goal row, so a view counts it once and keeps it.
 std::vector<Scorer> leagueTopScorers(RecordSet& RsJugador);
 
 struct SeasonGoals {

@@ -20,7 +20,8 @@ public:
     };
 
     explicit NameSearch(std::vector<Found> names);
-    // The clubs of Equipos and the players of RsJugadoreNombre, each name once per kind.
+    // The clubs of Equipos and the players of RsJugadoreNombre, each name once per kind. It
+    // walks both record sets, so it is built once and kept; find() is then quick.
     static NameSearch ofLeague(RecordSet& Equipos, RecordSet& RsJugadoreNombre);
 
     // The names the query finds, in Spanish order, a club before a player of the same name;

@@ -14,13 +14,36 @@ std::optional<int> goals(const Value& value) {
     return static_cast<int>(value.toNumber());
 }
 
-// The current row of RsPartidos as a match.
-SeasonMatch currentMatch(const RecordSet& RsPartidos) {
-    const QString partido = RsPartidos.field(u"partido").toText();
-    return {clubKeyText(MatchKey::homeKey(partido)), clubKeyText(MatchKey::awayKey(partido)),
-            MatchKey::matchday(partido).toInt(), goals(RsPartidos.field(u"casa")),
-            goals(RsPartidos.field(u"fuera"))};
-}
+// Reads the current rows of RsPartidos as matches, the text of each club key made once: a
+// walk of the whole league meets the same few keys thousands of times.
+class MatchReader {
+public:
+    SeasonMatch current(const RecordSet& RsPartidos) {
+        const Value partido = RsPartidos.field(u"partido");
+        const QStringView key = partido.textView();
+        return {keyText(MatchKey::homeKey(key)), keyText(MatchKey::awayKey(key)),
+                key.mid(4, 2).toInt(), goals(RsPartidos.field(u"casa")),
+                goals(RsPartidos.field(u"fuera"))};
+    }
+
+private:
+    // A key slice has three characters, so every key read from one is below 1000.
+    static constexpr int keysKept = 1000;
+
+    const QString& keyText(int key) {
+        if (key < 0 || key >= keysKept) {
+            m_other = clubKeyText(key);
+            return m_other;
+        }
+        QString& text = m_texts[key];
+        if (text.isNull())
+            text = clubKeyText(key);
+        return text;
+    }
+
+    std::vector<QString> m_texts = std::vector<QString>(keysKept);
+    QString m_other;
+};
 
 } // namespace
 
@@ -30,20 +53,23 @@ QString clubKeyText(int key) {
 
 std::vector<SeasonMatch> seasonMatches(RecordSet& RsPartidos, const QString& season) {
     std::vector<SeasonMatch> matches;
+    MatchReader reader;
     const Condition condition = LeagueConditions::matchesOfSeason(season);
     for (bool found = RsPartidos.findFirst(condition); found;
          found = RsPartidos.findNext(condition))
-        matches.push_back(currentMatch(RsPartidos));
+        matches.push_back(reader.current(RsPartidos));
     return matches;
 }
 
 std::vector<MatchesOfSeason> leagueMatches(RecordSet& RsPartidos) {
     std::vector<MatchesOfSeason> seasons;
+    MatchReader reader;
     for (RsPartidos.moveFirst(); !RsPartidos.eof(); RsPartidos.moveNext()) {
-        const QString season = RsPartidos.field(u"partido").toText().left(4);
+        const Value partido = RsPartidos.field(u"partido");
+        const QStringView season = partido.textView().left(4);
         if (seasons.empty() || seasons.back().season != season)
-            seasons.push_back({season, {}});
-        seasons.back().matches.push_back(currentMatch(RsPartidos));
+            seasons.push_back({season.toString(), {}});
+        seasons.back().matches.push_back(reader.current(RsPartidos));
     }
     return seasons;
 }

@@ -21,7 +21,8 @@ QString clubKeyText(int key);
 // value that is Null or not a number as not known.
 std::vector<SeasonMatch> seasonMatches(RecordSet& RsPartidos, const QString& season);
 
-// Every match of RsPartidos, season by season in ascending order.
+// Every match of RsPartidos, season by season in ascending order. It walks the whole record
+// set, so a view reads it once and keeps it.
 std::vector<MatchesOfSeason> leagueMatches(RecordSet& RsPartidos);
 
 // The name of every club of Equipos by clubKeyText() of its `clave`.
