@@ -48,9 +48,10 @@ std::vector<RecordMatch> bestMatches(const std::vector<MatchesOfSeason>& league,
 
 std::vector<Scorer> leagueTopScorers(RecordSet& RsJugador) {
     ScorerTally tally;
+    const int nombre = RsJugador.column(u"nombre");
+    const int gol = RsJugador.column(u"gol");
     for (RsJugador.moveFirst(); !RsJugador.eof(); RsJugador.moveNext())
-        tally.add(RsJugador.field(u"nombre").toText(),
-                  static_cast<int>(RsJugador.field(u"gol").toNumber()));
+        tally.add(RsJugador.at(nombre).toText(), static_cast<int>(RsJugador.at(gol).toNumber()));
     return tally.ranked();
 }
 

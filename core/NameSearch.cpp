@@ -44,8 +44,9 @@ bool wordsMatch(const QStringList& nameWords, const QStringList& queryWords) {
 
 void addNames(RecordSet& records, NameSearch::Kind kind, std::vector<NameSearch::Found>& names) {
     QString last;
+    const int nombre = records.column(u"nombre");
     for (records.moveFirst(); !records.eof(); records.moveNext()) {
-        const QString name = records.field(u"nombre").toText();
+        const QString name = records.at(nombre).toText();
         // Rows of one player follow each other; equal names are listed once.
         if (!name.isEmpty() && name != last)
             names.push_back({name, kind});

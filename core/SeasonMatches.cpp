@@ -18,12 +18,19 @@ std::optional<int> goals(const Value& value) {
 // walk of the whole league meets the same few keys thousands of times.
 class MatchReader {
 public:
-    SeasonMatch current(const RecordSet& RsPartidos) {
-        const Value partido = RsPartidos.field(u"partido");
-        const QStringView key = partido.textView();
-        return {keyText(MatchKey::homeKey(key)), keyText(MatchKey::awayKey(key)),
-                key.mid(4, 2).toInt(), goals(RsPartidos.field(u"casa")),
-                goals(RsPartidos.field(u"fuera"))};
+    explicit MatchReader(const RecordSet& RsPartidos)
+        : m_records(RsPartidos)
+        , m_partido(RsPartidos.column(u"partido"))
+        , m_casa(RsPartidos.column(u"casa"))
+        , m_fuera(RsPartidos.column(u"fuera")) {}
+
+    QStringView key() const { return m_records.at(m_partido).textView(); }
+
+    SeasonMatch current() {
+        const QStringView partido = key();
+        return {keyText(MatchKey::homeKey(partido)), keyText(MatchKey::awayKey(partido)),
+                partido.mid(4, 2).toInt(), goals(m_records.at(m_casa)),
+                goals(m_records.at(m_fuera))};
     }
 
 private:
@@ -41,6 +48,10 @@ private:
         return text;
     }
 
+    const RecordSet& m_records;
+    int m_partido;
+    int m_casa;
+    int m_fuera;
     std::vector<QString> m_texts = std::vector<QString>(keysKept);
     QString m_other;
 };
@@ -53,32 +64,33 @@ QString clubKeyText(int key) {
 
 std::vector<SeasonMatch> seasonMatches(RecordSet& RsPartidos, const QString& season) {
     std::vector<SeasonMatch> matches;
-    MatchReader reader;
+    MatchReader reader(RsPartidos);
     const Condition condition = LeagueConditions::matchesOfSeason(season);
     for (bool found = RsPartidos.findFirst(condition); found;
          found = RsPartidos.findNext(condition))
-        matches.push_back(reader.current(RsPartidos));
+        matches.push_back(reader.current());
     return matches;
 }
 
 std::vector<MatchesOfSeason> leagueMatches(RecordSet& RsPartidos) {
     std::vector<MatchesOfSeason> seasons;
-    MatchReader reader;
+    MatchReader reader(RsPartidos);
     for (RsPartidos.moveFirst(); !RsPartidos.eof(); RsPartidos.moveNext()) {
-        const Value partido = RsPartidos.field(u"partido");
-        const QStringView season = partido.textView().left(4);
+        const QStringView season = reader.key().left(4);
         if (seasons.empty() || seasons.back().season != season)
             seasons.push_back({season.toString(), {}});
-        seasons.back().matches.push_back(reader.current(RsPartidos));
+        seasons.back().matches.push_back(reader.current());
     }
     return seasons;
 }
 
 ClubNames clubNames(RecordSet& Equipos) {
     ClubNames names;
+    const int clave = Equipos.column(u"clave");
+    const int nombre = Equipos.column(u"nombre");
     for (Equipos.moveFirst(); !Equipos.eof(); Equipos.moveNext())
-        names.insert(clubKeyText(static_cast<int>(Equipos.field(u"clave").toNumber())),
-                     Equipos.field(u"nombre").toText());
+        names.insert(clubKeyText(static_cast<int>(Equipos.at(clave).toNumber())),
+                     Equipos.at(nombre).toText());
     return names;
 }
 
