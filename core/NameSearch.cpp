@@ -43,13 +43,14 @@ bool wordsMatch(const QStringList& nameWords, const QStringList& queryWords) {
 }
 
 void addNames(RecordSet& records, NameSearch::Kind kind, std::vector<NameSearch::Found>& names) {
-    QString last;
+    // The values live as long as the table, so the walk compares them without copies.
+    QStringView last;
     const int nombre = records.column(u"nombre");
     for (records.moveFirst(); !records.eof(); records.moveNext()) {
-        const QString name = records.at(nombre).toText();
+        const QStringView name = records.at(nombre).textView();
         // Rows of one player follow each other; equal names are listed once.
         if (!name.isEmpty() && name != last)
-            names.push_back({name, kind});
+            names.push_back({name.toString(), kind});
         last = name;
     }
 }
