@@ -5,10 +5,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <map>
 #include <optional>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -165,6 +169,28 @@ private Q_SLOTS:
             << "jugadore" << QByteArray("\"Pepe,1940,Unión D'Orza") << "comillas sin cerrar";
         QTest::newRow("not UTF-8")
             << "jugadore" << QByteArray("Pep\xe9,1940,") << "no es texto UTF-8";
+        // The program finds clubs by name without regard to case.
+        QTest::newRow("club name differing only in case")
+            << "equipos" << QByteArray("13,UNIÓN D'ORZA,,")
+            << "el equipo «UNIÓN D'ORZA» ya está en la línea 2 (sin distinguir mayúsculas)";
+        QTest::newRow("empty season") << "temporad" << QByteArray("\"\",Unión D'Orza,1,1,1,1,")
+                                      << "falta la temporada (campo «temporada»)";
+        QTest::newRow("empty season of a goal row")
+            << "jugador" << QByteArray("\"\",01,7,Pepe,1") << "falta la temporada (campo «temp»)";
+        QTest::newRow("score above 99") << "partidos" << QByteArray("194003  7 12,100,1")
+                                        << "100 goles no es un resultado (de 0 a 99, campo «casa»)";
+        QTest::newRow("negative score") << "partidos" << QByteArray("194003  7 12,1,-1")
+                                        << "-1 goles no es un resultado (de 0 a 99, campo «fuera»)";
+        QTest::newRow("goals of a scorer above 99")
+            << "jugador" << QByteArray("1940,01,7,Pepe,150") << "150 goles no es un resultado";
+        QTest::newRow("U+FEFF inside a name")
+            << "equipos" << QByteArray("13,Otro\xef\xbb\xbfNombre,,")
+            << "el campo «nombre» lleva el carácter invisible U+FEFF";
+        QTest::newRow("character beyond the Basic Plane")
+            << "jugador" << QByteArray("1940,01,7,Pepe \xf0\x9f\x98\x80,1")
+            << "el campo «nombre» lleva el carácter U+1F600";
+        QTest::newRow("NUL") << "equipos" << QByteArray("13,Ot\0ro,,", 10)
+                             << "el campo «nombre» lleva un carácter NUL";
     }
     void rejectsBadRows() {
         QFETCH(QString, table);
@@ -239,9 +265,96 @@ private Q_SLOTS:
         QTemporaryDir dir;
         writeLeague(dir.path());
         LeagueCsvImport import(dir.path());
-        QVERIFY(!import.build(dir.filePath("missing/futbol.mdb")));
-        QCOMPARE(import.problems().size(), 1);
+        const QString output = dir.filePath("missing/futbol.mdb");
+        QVERIFY(!import.build(output));
+        QCOMPARE(import.problems(),
+                 QStringList{output + ": no se puede escribir: la carpeta no existe"});
         QVERIFY(!QDir(dir.filePath("missing")).exists());
+    }
+
+    // A write that fails half way (here the file-size limit, as a full disk would) says why
+    // and leaves neither the database nor the hidden file it was written under.
+    void writeCutShortSaysWhy() {
+        QTemporaryDir dir;
+        writeLeague(dir.path());
+        const QStringList before =
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        rlimit limit{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlimit small{4096, limit.rlim_max};
+        const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        LeagueCsvImport import(dir.path());
+        const bool built = import.build(dir.filePath("futbol.mdb"));
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, previous);
+        QVERIFY(!built);
+        QCOMPARE(
+            import.problems(),
+            QStringList{dir.filePath("futbol.mdb") +
+                        ": no se puede escribir: el fichero pasa del tamaño máximo permitido"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 before);
+    }
+
+    void refusesTextCutShortAtTheEnd() {
+        QTemporaryDir dir;
+        writeLeague(dir.path());
+        writeFile(dir.filePath("jugadore.csv"), csvText(validLeague().at("jugadore")) + "Pep\xc3");
+        LeagueCsvImport import(dir.path());
+        QVERIFY(!import.read());
+        QCOMPARE(import.problems(), QStringList{"jugadore.csv:6: no es texto UTF-8"});
+    }
+
+    void writesOnlyARegularFileOrANewName_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("FIFO") << "fifo"
+                              << "es una FIFO";
+        QTest::newRow("folder") << "folder"
+                                << "es una carpeta";
+        QTest::newRow("link") << "link"
+                              << "es un enlace simbólico";
+        QTest::newRow("device") << "device"
+                                << "es un dispositivo";
+    }
+    void writesOnlyARegularFileOrANewName() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        writeLeague(dir.path());
+        QString output = dir.filePath("futbol.mdb");
+        if (kind == "fifo")
+            QCOMPARE(mkfifo(QFile::encodeName(output).constData(), 0644), 0);
+        else if (kind == "folder")
+            QVERIFY(QDir(dir.path()).mkdir("futbol.mdb"));
+        else if (kind == "link")
+            QVERIFY(QFile::link(dir.filePath("equipos.csv"), output));
+        else
+            output = "/dev/null";
+        const QStringList before =
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        LeagueCsvImport import(dir.path());
+        QVERIFY(!import.build(output));
+        QCOMPARE(import.problems(),
+                 QStringList{output + ": " + reason +
+                             "; solo se escribe en un fichero normal o con un nombre nuevo"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 before);
+        if (kind == "device")
+            QVERIFY(QFileInfo("/dev/null").exists() && !QFileInfo("/dev/null").isFile());
+    }
+
+    void replacesARegularFile() {
+        QTemporaryDir dir;
+        writeLeague(dir.path());
+        writeFile(dir.filePath("futbol.mdb"), "old");
+        LeagueCsvImport import(dir.path());
+        QVERIFY2(import.build(dir.filePath("futbol.mdb")),
+                 qPrintable(import.problems().join(u'\n')));
+        QVERIFY(readLeagueFile(dir.filePath("futbol.mdb")).ok());
+        QCOMPARE(QFileInfo(dir.filePath("futbol.mdb")).permissions() & QFile::ReadOther,
+                 QFile::ReadOther);
     }
 };
 

@@ -10,9 +10,9 @@ QString writeDemoFolder(const QString& folder, int scale) {
     if (!QDir().mkpath(folder))
         return QStringLiteral("no se puede crear la carpeta %1").arg(folder);
     const DemoLeague league(scale);
-    const QString error =
-        writeLeagueFile(QDir(folder).filePath(QStringLiteral("futbol.mdb")), league.tables());
+    const QString path = QDir(folder).filePath(QStringLiteral("futbol.mdb"));
+    const QString error = writeLeagueFile(path, league.tables());
     if (!error.isEmpty())
-        return error;
+        return QStringLiteral("%1: %2").arg(path, error);
     return writeDemoPictures(league, folder);
 }

@@ -1,12 +1,12 @@
 #include "tools/pelotrix-db/LeagueCsvImport.h"
 
+#include "data/TextMatch.h"
 #include "tools/pelotrix-db/CsvReader.h"
+#include "tools/pelotrix-db/CsvText.h"
 #include "tools/pelotrix-db/LeagueFileWriter.h"
 #include "tools/pelotrix-db/LeagueLayout.h"
 
 #include <QDir>
-#include <QFile>
-#include <QStringDecoder>
 
 namespace {
 
@@ -68,28 +68,10 @@ void LeagueCsvImport::report(const QString& where, const QString& reason) {
 }
 
 bool LeagueCsvImport::readText(const QString& fileName, QString& text) {
-    QFile file(QDir(m_folder).filePath(fileName));
-    if (!file.open(QIODevice::ReadOnly)) {
-        report(fileName, QStringLiteral("no se puede leer: ") + file.errorString());
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    text = decoder.decode(bytes);
-    if (!decoder.hasError())
-        return true;
-    // Name the first line that does not decode.
-    const QList<QByteArray> lines = bytes.split('\n');
-    for (int i = 0; i < lines.size(); ++i) {
-        QStringDecoder lineDecoder(QStringDecoder::Utf8);
-        (void)QString(lineDecoder.decode(lines[i]));
-        if (lineDecoder.hasError()) {
-            report(QStringLiteral("%1:%2").arg(fileName).arg(i + 1),
-                   QStringLiteral("no es texto UTF-8"));
-            break;
-        }
-    }
-    return false;
+    const QString problem = readCsvText(QDir(m_folder).filePath(fileName), fileName, text);
+    if (!problem.isEmpty())
+        m_problems.append(problem);
+    return problem.isEmpty();
 }
 
 std::vector<int> LeagueCsvImport::mapHeader(const QString& fileName, const LayoutTable& layout,
@@ -188,6 +170,8 @@ bool LeagueCsvImport::convertRow(const QString& where, const LayoutTable& layout
             reason = QStringLiteral("el campo %1 tiene más de %2 caracteres")
                          .arg(quoted(name))
                          .arg(field.column.textLength);
+        } else if (const QString problem = storedTextProblem(cell.text); !problem.isEmpty()) {
+            reason = QStringLiteral("el campo %1 ").arg(quoted(name)) + problem;
         } else {
             row[f] = Value::text(cell.text);
         }
@@ -207,6 +191,9 @@ QString LeagueCsvImport::checkRule(const LayoutField& field, const Value& value,
     case FieldRule::None:
         return QString();
     case FieldRule::Season:
+        // An empty season would be offered as an empty item; only a squad row may lack one.
+        if (text.isEmpty() && !field.nullable)
+            return QStringLiteral("falta la temporada (campo %1)").arg(quoted(field.column.name));
         if (text.isEmpty() || isLeagueSeason(text))
             return QString();
         return QStringLiteral("la temporada %1 no es de la liga (1929 a 1936 y 1940 a 2003)")
@@ -232,17 +219,32 @@ QString LeagueCsvImport::checkRule(const LayoutField& field, const Value& value,
         if (m_clubKeyLines.contains(static_cast<int>(value.toNumber())))
             return QString();
         return QStringLiteral("no hay equipo de clave %1 en equipos.csv").arg(text);
-    case FieldRule::ClubName:
-        if (m_clubNameLines.contains(text))
-            return QStringLiteral("el equipo %1 ya está en la línea %2")
+    case FieldRule::ClubName: {
+        // The program finds clubs by name without regard to case: "Alfa" and "alfa" are one.
+        const QString folded = TextMatch::foldCase(text);
+        if (const auto seen = m_clubNameLines.constFind(folded); seen != m_clubNameLines.cend())
+            return QStringLiteral("el equipo %1 ya está en la línea %2 (sin distinguir "
+                                  "mayúsculas)")
                 .arg(quoted(text))
-                .arg(m_clubNameLines.value(text));
-        m_clubNameLines.insert(text, line);
+                .arg(seen->line);
+        m_clubNameLines.insert(folded, {text, line});
         return QString();
-    case FieldRule::ClubNameRef:
-        if (text.isEmpty() || m_clubNameLines.contains(text))
+    }
+    case FieldRule::ClubNameRef: {
+        const auto club = m_clubNameLines.constFind(TextMatch::foldCase(text));
+        if (text.isEmpty() || (club != m_clubNameLines.cend() && club->name == text))
             return QString();
         return QStringLiteral("no hay equipo %1 en equipos.csv").arg(quoted(text));
+    }
+    case FieldRule::Score: {
+        const double goals = value.toNumber();
+        if (goals >= 0 && goals <= maxScore)
+            return QString();
+        return QStringLiteral("%1 goles no es un resultado (de 0 a %2, campo %3)")
+            .arg(text)
+            .arg(maxScore)
+            .arg(quoted(field.column.name));
+    }
     }
     return QString();
 }

@@ -50,7 +50,11 @@ private:
     Progress m_progress;
     QStringList m_problems;
     std::vector<Table> m_tables;
-    QHash<int, int> m_clubKeyLines;      // clave -> line in equipos.csv
-    QHash<QString, int> m_clubNameLines; // nombre -> line in equipos.csv
-    QHash<QString, int> m_matchLines;    // season, matchday and both keys as numbers -> line
+    QHash<int, int> m_clubKeyLines; // clave -> line in equipos.csv
+    struct ClubName {
+        QString name; // as written
+        int line = 0;
+    };
+    QHash<QString, ClubName> m_clubNameLines; // nombre without case -> where it is written
+    QHash<QString, int> m_matchLines;         // season, matchday and both keys as numbers -> line
 };

@@ -15,6 +15,7 @@ enum class FieldRule {
     ClubKeyRef,  // names a clave of equipos
     ClubName,    // a nombre of equipos, unique there
     ClubNameRef, // names a nombre of equipos
+    Score,       // goals of one side in one match, 0 to 99
 };
 
 struct LayoutField {
@@ -32,6 +33,9 @@ struct LayoutTable {
 
 // The six tables as pelotrix-db writes them: field order, types, text widths, which may be Null.
 const std::vector<LayoutTable>& leagueLayout();
+
+// The goals one side scores in a match.
+constexpr int maxScore = 99;
 
 // One of the league's season labels, "1929" to "1936" and "1940" to "2003".
 bool isLeagueSeason(QStringView label);
