@@ -1,5 +1,6 @@
 #include "tools/pelotrix-db/DemoLeague.h"
 
+#include "core/Standings.h"
 #include "data/LeagueDatabase.h"
 #include "data/LeagueReader.h"
 #include "data/LeagueSchema.h"
@@ -169,13 +170,36 @@ private Q_SLOTS:
                 QVERIFY2(row.points == t.points && row.goalsFor == t.goalsFor &&
                              row.goalsAgainst == t.goalsAgainst,
                          qPrintable(where));
-                if (i % block == 0)
-                    continue;
-                const Row& above = table[i - 1];
-                QVERIFY2(above.points > row.points ||
-                             (above.points == row.points && above.goalsFor - above.goalsAgainst >=
-                                                                row.goalsFor - row.goalsAgainst),
-                         qPrintable(where));
+            }
+            // The order is the league's standings rule over the season's matches; in 1987
+            // each group keeps the order its clubs have in the whole season's table.
+            std::vector<SeasonMatch> played;
+            ClubNames names;
+            for (const Match& m : m_matches) {
+                if (m.season == season)
+                    played.push_back({QString::number(m.home), QString::number(m.away), m.day,
+                                      m.homeGoals, m.awayGoals});
+            }
+            for (auto it = m_clubName.cbegin(); it != m_clubName.cend(); ++it)
+                names.insert(QString::number(it.key()), it.value());
+            StandingsOptions options;
+            options.season = season.toInt();
+            std::vector<int> ruled;
+            for (const StandingsRow& row : standings(played, options, names))
+                ruled.push_back(row.club.toInt());
+            for (int first = 0; first < int(table.size()); first += block) {
+                std::set<int> group;
+                std::vector<int> written;
+                for (int i = first; i < first + block; ++i) {
+                    group.insert(table[i].club);
+                    written.push_back(table[i].club);
+                }
+                std::vector<int> expected;
+                for (int club : ruled) {
+                    if (group.count(club))
+                        expected.push_back(club);
+                }
+                QVERIFY2(written == expected, qPrintable(season));
             }
         }
     }

@@ -1,6 +1,7 @@
 #include "tools/pelotrix-db/DemoLeague.h"
 
 #include "core/LeagueSeasons.h"
+#include "core/Standings.h"
 #include "tools/pelotrix-db/DemoNames.h"
 #include "tools/pelotrix-db/DemoRandom.h"
 #include "tools/pelotrix-db/LeagueLayout.h"
@@ -8,6 +9,7 @@
 
 #include <QSet>
 #include <algorithm>
+#include <set>
 #include <stdexcept>
 
 namespace {
@@ -39,10 +41,6 @@ int relegatedIn(int year, int clubs) {
     if (year == 1997)
         return 4;
     return clubs <= 16 ? 2 : 3;
-}
-
-int pointsForWin(int year) {
-    return year <= 1995 ? 2 : 3;
 }
 
 // Goals a side scores on average in a match, by era.
@@ -84,12 +82,6 @@ struct SquadEntry {
     int lastDay;
 };
 
-struct Standing {
-    int points = 0;
-    int goalsFor = 0;
-    int goalsAgainst = 0;
-};
-
 struct AllTime {
     qint64 points = 0;
     qint64 goalsFor = 0;
@@ -121,14 +113,14 @@ private:
     void buildSquads(int season, int days);
     void addMovers(int days);
     void playMatchday(const QString& label, int year, int day, const Matchday& pairs,
-                      const std::vector<int>& order, std::vector<Standing>& standings);
+                      const std::vector<int>& order);
     void addGoalRows(const QString& label, int day, int club, int goals);
     int drawGoals(double expected);
-    std::vector<int> ranked(std::vector<int> clubs, const std::vector<Standing>& standings) const;
+    std::vector<StandingsRow> seasonTable(int year) const;
     std::vector<int> choosePromoted(int count, const std::vector<int>& relegated);
     void writeTable(const QString& label, int year, const std::vector<int>& order,
                     const std::vector<int>& relegated, const std::vector<int>& promoted,
-                    const std::vector<Standing>& standings, int days);
+                    const std::vector<StandingsRow>& finalTable, int days);
     void writeSquads(const QString& label);
     void writeAllTime();
     void scaleUp(int scale);
@@ -146,6 +138,8 @@ private:
     std::vector<int> m_freeAgents;
     std::vector<std::vector<SquadEntry>> m_squads; // by club, this season
     std::vector<AllTime> m_allTime;
+    std::vector<SeasonMatch> m_seasonMatches; // this season's, clubs by index
+    ClubNames m_clubNames;                    // index -> nombre
 };
 
 DemoHistory::DemoHistory(int scale) {
@@ -194,6 +188,7 @@ void DemoHistory::createClubs() {
 
         table("equipos").appendRow({number(club.key), Value::text(club.names.nombre),
                                     text(club.names.completo), text(club.names.estadio)});
+        m_clubNames.insert(QString::number(i), club.names.nombre);
     }
     m_allTime.resize(m_clubs.size());
     m_squads.resize(m_clubs.size());
@@ -373,7 +368,7 @@ void DemoHistory::addGoalRows(const QString& label, int day, int club, int goals
 }
 
 void DemoHistory::playMatchday(const QString& label, int year, int day, const Matchday& pairs,
-                               const std::vector<int>& order, std::vector<Standing>& standings) {
+                               const std::vector<int>& order) {
     std::vector<std::pair<int, int>> matches;
     for (const auto& [home, away] : pairs)
         matches.emplace_back(order[home], order[away]);
@@ -391,38 +386,16 @@ void DemoHistory::playMatchday(const QString& label, int year, int day, const Ma
         table("partidos").appendRow({Value::text(key), number(homeGoals), number(awayGoals)});
         addGoalRows(label, day, home, homeGoals);
         addGoalRows(label, day, away, awayGoals);
-
-        Standing& h = standings[home];
-        Standing& a = standings[away];
-        h.goalsFor += homeGoals;
-        h.goalsAgainst += awayGoals;
-        a.goalsFor += awayGoals;
-        a.goalsAgainst += homeGoals;
-        if (homeGoals > awayGoals) {
-            h.points += pointsForWin(year);
-        } else if (homeGoals < awayGoals) {
-            a.points += pointsForWin(year);
-        } else {
-            ++h.points;
-            ++a.points;
-        }
+        m_seasonMatches.push_back(
+            {QString::number(home), QString::number(away), day, homeGoals, awayGoals});
     }
 }
 
-std::vector<int> DemoHistory::ranked(std::vector<int> order,
-                                     const std::vector<Standing>& standings) const {
-    std::sort(order.begin(), order.end(), [&](int a, int b) {
-        const Standing& x = standings[a];
-        const Standing& y = standings[b];
-        if (x.points != y.points)
-            return x.points > y.points;
-        if (x.goalsFor - x.goalsAgainst != y.goalsFor - y.goalsAgainst)
-            return x.goalsFor - x.goalsAgainst > y.goalsFor - y.goalsAgainst;
-        if (x.goalsFor != y.goalsFor)
-            return x.goalsFor > y.goalsFor;
-        return m_clubs[a].key < m_clubs[b].key;
-    });
-    return order;
+// The season's table by the league's rule, from the matches played so far.
+std::vector<StandingsRow> DemoHistory::seasonTable(int year) const {
+    StandingsOptions options;
+    options.season = year;
+    return standings(m_seasonMatches, options, m_clubNames);
 }
 
 std::vector<int> DemoHistory::choosePromoted(int count, const std::vector<int>& relegated) {
@@ -447,7 +420,7 @@ std::vector<int> DemoHistory::choosePromoted(int count, const std::vector<int>& 
 
 void DemoHistory::writeTable(const QString& label, int year, const std::vector<int>& order,
                              const std::vector<int>& relegated, const std::vector<int>& promoted,
-                             const std::vector<Standing>& standings, int days) {
+                             const std::vector<StandingsRow>& finalTable, int days) {
     QHash<int, QString> codes;
     const int n = static_cast<int>(order.size());
     codes[order[0]] = QStringLiteral("C");
@@ -502,10 +475,13 @@ void DemoHistory::writeTable(const QString& label, int year, const std::vector<i
             codes[finalist] = QStringLiteral("4");
     }
 
+    QHash<int, const StandingsRow*> rowOf;
+    for (const StandingsRow& row : finalTable)
+        rowOf.insert(row.club.toInt(), &row);
     Table& temporad = table("temporad");
     for (int i = 0; i < n; ++i) {
         const int club = order[i];
-        const Standing& s = standings[club];
+        const StandingsRow& s = *rowOf.value(club);
         temporad.appendRow({Value::text(label), Value::text(m_clubs[club].names.nombre),
                             number(i + 1), number(s.points), number(s.goalsFor),
                             number(s.goalsAgainst), text(codes.value(club))});
@@ -520,7 +496,7 @@ void DemoHistory::writeTable(const QString& label, int year, const std::vector<i
         const int wins = m_random.between(days * 45 / 100, days * 60 / 100);
         const int draws = m_random.between(days * 15 / 100, days * 28 / 100);
         temporad.appendRow({Value::text(label), Value::text(m_clubs[club].names.nombre), Value(),
-                            number(wins * pointsForWin(year) + draws),
+                            number(wins * seasonPointsPerWin(year) + draws),
                             number(m_random.between(days * 14 / 10, days * 2)),
                             number(m_random.between(days * 7 / 10, days * 11 / 10)),
                             text(codes.value(club))});
@@ -550,16 +526,24 @@ void DemoHistory::playSeason(int season) {
     for (int club : m_division)
         m_clubs[club].everPlayed = true;
 
-    std::vector<Standing> standings(m_clubs.size());
+    m_seasonMatches.clear();
     std::vector<int> order = m_division;
     m_random.shuffle(order);
     const std::vector<Matchday> rounds = doubleRoundRobin(n);
     for (int day = 0; day < firstPhaseDays; ++day)
-        playMatchday(label, year, day + 1, rounds[day], order, standings);
+        playMatchday(label, year, day + 1, rounds[day], order);
 
-    std::vector<int> finalOrder = ranked(m_division, standings);
+    const auto clubsInOrder = [](const std::vector<StandingsRow>& rows) {
+        std::vector<int> clubs;
+        for (const StandingsRow& row : rows)
+            clubs.push_back(row.club.toInt());
+        return clubs;
+    };
+    std::vector<StandingsRow> finalTable = seasonTable(year);
+    std::vector<int> finalOrder = clubsInOrder(finalTable);
     if (secondPhase) {
-        // Three groups of six by the table after the first phase, points carried over.
+        // Three groups of six by the table after the first phase, points carried over; each
+        // group is ranked in the order of the whole season's table.
         const std::vector<int> afterFirst = finalOrder;
         const std::vector<Matchday> groupRounds = doubleRoundRobin(secondPhaseGroup);
         const int groups = n / secondPhaseGroup;
@@ -569,15 +553,18 @@ void DemoHistory::playSeason(int season) {
                 for (const auto& [home, away] : groupRounds[day])
                     pairs.emplace_back(home + g * secondPhaseGroup, away + g * secondPhaseGroup);
             }
-            playMatchday(label, year, firstPhaseDays + day + 1, pairs, afterFirst, standings);
+            playMatchday(label, year, firstPhaseDays + day + 1, pairs, afterFirst);
         }
+        finalTable = seasonTable(year);
+        const std::vector<int> whole = clubsInOrder(finalTable);
         finalOrder.clear();
         for (int g = 0; g < groups; ++g) {
-            const std::vector<int> placed =
-                ranked({afterFirst.begin() + g * secondPhaseGroup,
-                        afterFirst.begin() + (g + 1) * secondPhaseGroup},
-                       standings);
-            finalOrder.insert(finalOrder.end(), placed.begin(), placed.end());
+            const auto first = afterFirst.begin() + g * secondPhaseGroup;
+            const std::set<int> group(first, first + secondPhaseGroup);
+            for (int club : whole) {
+                if (group.count(club))
+                    finalOrder.push_back(club);
+            }
         }
     }
 
@@ -588,7 +575,7 @@ void DemoHistory::playSeason(int season) {
         const int next = clubsIn(m_seasons[season + 1].toInt());
         promoted = choosePromoted(next - n + down, relegated);
     }
-    writeTable(label, year, finalOrder, relegated, promoted, standings, days);
+    writeTable(label, year, finalOrder, relegated, promoted, finalTable, days);
     writeSquads(label);
 
     for (int club : relegated) {
