@@ -534,10 +534,10 @@ void DemoHistory::playSeason(int season) {
         playMatchday(label, year, day + 1, rounds[day], order);
 
     const auto clubsInOrder = [](const std::vector<StandingsRow>& rows) {
-        std::vector<int> clubs;
+        std::vector<int> ordered;
         for (const StandingsRow& row : rows)
-            clubs.push_back(row.club.toInt());
-        return clubs;
+            ordered.push_back(row.club.toInt());
+        return ordered;
     };
     std::vector<StandingsRow> finalTable = seasonTable(year);
     std::vector<int> finalOrder = clubsInOrder(finalTable);
