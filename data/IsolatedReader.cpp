@@ -1,7 +1,6 @@
 #include "data/IsolatedReader.h"
 
 #include "data/DatabaseCodec.h"
-#include "data/JetFileReader.h"
 #include "data/LeagueSchema.h"
 
 #include <QElapsedTimer>
@@ -148,10 +147,6 @@ std::vector<Child> startChildren(const std::vector<std::function<ReadResult()>>&
 } // namespace
 
 ReadResult readLeagueFileIsolated(const QString& path) {
-    ReadResult result;
-    result.error = jetHeaderProblem(path);
-    if (!result.ok())
-        return result;
     std::vector<std::function<ReadResult()>> reads;
     for (const TableSpec& spec : leagueSchema())
         reads.push_back([&path, &spec] { return readLeagueTables(path, {&spec, 1}); });

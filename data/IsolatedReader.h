@@ -5,12 +5,10 @@
 #include <functional>
 #include <vector>
 
-// Reads a league file in child processes with a time limit: libmdb was not built to survive
-// hostile files, so a crash or a hang while reading becomes an error naming the damaged file
-// instead of taking the program down. Each table is read by a child of its own, all at once,
-// so the whole read takes as long as its largest table.
-// The header is checked first, in this process: a file that is plainly no Jet database never
-// reaches libmdb.
+// Reads a league file in child processes with a time limit, so that a crash or a hang while
+// reading becomes an error naming the damaged file instead of taking the program down. Each
+// table is read by a child of its own, all at once, so the whole read takes as long as its
+// largest table.
 ReadResult readLeagueFileIsolated(const QString& path);
 
 // What start-up reads: the file read as above, then its tables checked against the league's

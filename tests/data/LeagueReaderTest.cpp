@@ -209,7 +209,7 @@ void LeagueReaderTest::errors_data() {
                                << notJet;
 
     // The first user table's usage map (page 1, row 2) turned into a map of pages far past
-    // the end of the file, which would make libmdb end the program.
+    // the end of the file.
     QByteArray badMap = image;
     const int rowStart = qFromLittleEndian<quint16>(badMap.constData() + 4096 + 14 + 2 * 2);
     badMap[4096 + rowStart] = 1;
