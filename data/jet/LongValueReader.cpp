@@ -55,8 +55,9 @@ bool LongValueReader::read(const uchar* field, int length, const uchar*& data, q
     const quint32 total = bytes::u32(field) & lengthMask;
     const uchar kind = field[3] & 0xC0;
     const quint32 pointer = bytes::u32(field + 4);
-    if (total > m_file.size()) {
-        why = QStringLiteral("un campo largo dice ser más largo que el archivo");
+    m_given += total;
+    if (m_given > m_file.size()) {
+        why = QStringLiteral("los campos largos suman más que el archivo");
         return false;
     }
     size = total;

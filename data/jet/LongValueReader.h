@@ -11,6 +11,8 @@ class DatabaseFile;
 // The value of a Memo or OLE field: the 12-byte header in the row gives its length and where
 // it is, in the row itself, in one row of a long-value page, or in a chain of such rows. A
 // chain is followed once along each of its rows, and never past the length the header gives.
+// Each value is stored once in a sound file, so the values one reader gives add up to no more
+// than the file: fields that point at the same bytes again and again are damage.
 class LongValueReader {
 public:
     explicit LongValueReader(const DatabaseFile& file);
@@ -25,6 +27,7 @@ private:
     const DatabaseFile& m_file;
     std::vector<uchar> m_buffer;
     QSet<quint32> m_visited; // rows of the chain being followed
+    qint64 m_given = 0;      // bytes of all the values given so far
 };
 
 } // namespace jet

@@ -60,9 +60,14 @@ QString TableReader::read(const std::vector<int>& chosen, std::vector<Column> co
     if (!problem.isEmpty())
         return problem;
     table = Table(m_name, std::move(columns));
-    // A row takes at least its offset, its column count and a byte of null mask.
+    // Room for the rows declared, as far as the pages could hold them (a row takes at least
+    // its offset, its column count and a byte of null mask) and never more than twice the
+    // file's size: a damaged count must not make the reader ask for memory it will not use.
     const quint64 possibleRows = static_cast<quint64>(pages.size()) * (m_file.pageSize() / 4);
-    table.reserveRows(static_cast<int>(std::min<quint64>(m_definition.rowCount, possibleRows)));
+    const quint64 rowBytes = std::max<quint64>(1, table.columnCount() * sizeof(Value));
+    const quint64 affordableRows = 2 * static_cast<quint64>(m_file.size()) / rowBytes;
+    table.reserveRows(static_cast<int>(
+        std::min({static_cast<quint64>(m_definition.rowCount), possibleRows, affordableRows})));
     m_rowsFound = 0;
     m_lastTexts.assign(chosen.size(), LastText());
     for (const quint32 page : pages) {

@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -83,6 +84,7 @@ private Q_SLOTS:
     void roundTrip_data();
     void roundTrip();
     void mapsBeyondTheFirstMapPage();
+    void equalTextsAreHeldOnce();
     void numbersIgnoreTheLocale();
     void fileIsNotWritten();
     void errors_data();
@@ -132,6 +134,13 @@ void LeagueReaderTest::roundTrip() {
     QCOMPARE(read.database.tables().size(), size_t(6));
     QCOMPARE(schemaProblem(read.database), QString());
     compareTables(tables, read.database);
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const ReadResult fromMemory = readLeagueFromMemory(bytes, path);
+    QVERIFY2(fromMemory.ok(), qPrintable(fromMemory.error));
+    compareTables(tables, fromMemory.database);
 }
 
 // More tables than page 1 has rows for their usage maps; the league's come last.
@@ -148,6 +157,34 @@ void LeagueReaderTest::mapsBeyondTheFirstMapPage() {
     const ReadResult read = readLeagueFile(path);
     QVERIFY2(read.ok(), qPrintable(read.error));
     compareTables(m_jet4Tables, read.database);
+}
+
+// Cells of any table that hold the same text share one copy of it.
+void LeagueReaderTest::equalTextsAreHeldOnce() {
+    const QString path = write(QStringLiteral("shared.mdb"),
+                               roundTripTables(JetVersion::Jet3, 3000), JetVersion::Jet3);
+    QVERIFY(!path.isEmpty());
+    const ReadResult read = readLeagueFile(path);
+    QVERIFY2(read.ok(), qPrintable(read.error));
+    QHash<QStringView, const QChar*> copies;
+    int shared = 0;
+    for (const Table& table : read.database.tables()) {
+        for (int r = 0; r < table.rowCount(); ++r) {
+            for (int c = 0; c < table.columnCount(); ++c) {
+                const QStringView text = table.at(r, c).textView();
+                if (text.isEmpty())
+                    continue;
+                const auto known = copies.constFind(text);
+                if (known == copies.constEnd()) {
+                    copies.insert(text, text.data());
+                    continue;
+                }
+                QVERIFY2(known.value() == text.data(), qPrintable(text.toString()));
+                ++shared;
+            }
+        }
+    }
+    QVERIFY(shared > 3000);
 }
 
 void LeagueReaderTest::numbersIgnoreTheLocale() {
@@ -204,6 +241,19 @@ void LeagueReaderTest::errors_data() {
     QByteArray version = image;
     version[0x14] = 3;
     QTest::newRow("unknown version") << variant(QStringLiteral("version.mdb"), version) << notJet;
+    QByteArray accdb = image;
+    accdb.replace(4, 16, QByteArray("Standard ACE DB", 16));
+    accdb[0x14] = 2;
+    QTest::newRow("Access 2007 and later")
+        << variant(QStringLiteral("new.accdb"), accdb)
+        << QStringLiteral("es de una versión de Access más nueva (.accdb), que este programa no "
+                          "lee.");
+    // The database key sits under the header's mask; a key that is not zero encrypts the
+    // other pages.
+    QByteArray encrypted = image;
+    encrypted[0x3E] = static_cast<char>(encrypted[0x3E] ^ 0x5A);
+    QTest::newRow("encrypted") << variant(QStringLiteral("encrypted.mdb"), encrypted)
+                               << QStringLiteral("está cifrada");
     QTest::newRow("cut short") << variant(QStringLiteral("short.mdb"),
                                           image.left(image.size() - 100))
                                << notJet;
