@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 namespace {
 
-// A key is the letters' primary weights, a separator below every weight, then one accent
-// weight per letter: texts that differ only in accents tie on the letters and are then told
-// apart by their accents, an unaccented letter first.
+// Texts that differ only in accents tie on the letters and are then told apart by their
+// accents, an unaccented letter first.
 constexpr char32_t separator = 1;
 
 struct Weights {
@@ -50,9 +50,9 @@ Weights weightsOf(char16_t unit) {
     return computeWeights(unit);
 }
 
-} // namespace
-
-void appendSpanishKey(QStringView text, std::vector<char32_t>& key) {
+// A key is the letters' primary weights, a separator below every weight, then one accent
+// weight per letter; two keys compared element by element order their texts.
+void appendKey(QStringView text, std::vector<char32_t>& key) {
     const size_t start = key.size();
     const size_t length = static_cast<size_t>(text.size());
     key.resize(start + 2 * length + 1);
@@ -66,12 +66,38 @@ void appendSpanishKey(QStringView text, std::vector<char32_t>& key) {
     primary[length] = separator;
 }
 
+} // namespace
+
+std::vector<quint32> rankSpanish(const std::vector<QStringView>& texts) {
+    std::vector<char32_t> pool;
+    std::vector<size_t> ends; // where each text's key ends in the pool
+    ends.reserve(texts.size());
+    for (const QStringView text : texts) {
+        appendKey(text, pool);
+        ends.push_back(pool.size());
+    }
+    const auto compareKeys = [&](size_t a, size_t b) {
+        const auto key = [&](size_t i) {
+            return pool.begin() + (i ? ends[i - 1] : 0);
+        };
+        return std::lexicographical_compare_three_way(key(a), pool.begin() + ends[a], key(b),
+                                                      pool.begin() + ends[b]);
+    };
+    std::vector<size_t> order(texts.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&](size_t a, size_t b) { return compareKeys(a, b) < 0; });
+    std::vector<quint32> ranks(texts.size());
+    quint32 rank = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && compareKeys(order[i - 1], order[i]) != 0)
+            ++rank;
+        ranks[order[i]] = rank;
+    }
+    return ranks;
+}
+
 int compareSpanish(QStringView a, QStringView b) {
-    std::vector<char32_t> keyA;
-    std::vector<char32_t> keyB;
-    appendSpanishKey(a, keyA);
-    appendSpanishKey(b, keyB);
-    const auto order =
-        std::lexicographical_compare_three_way(keyA.begin(), keyA.end(), keyB.begin(), keyB.end());
-    return order < 0 ? -1 : (order > 0 ? 1 : 0);
+    const std::vector<quint32> ranks = rankSpanish({a, b});
+    return ranks[0] < ranks[1] ? -1 : (ranks[0] > ranks[1] ? 1 : 0);
 }

@@ -8,7 +8,6 @@
 // "ñ" comes after "n". Returns <0, 0 or >0.
 int compareSpanish(QStringView a, QStringView b);
 
-// Appends the sort key of a text: two keys compared element by element (a shorter key that
-// is a prefix of a longer one first) order their texts as compareSpanish() does. Sorting many
-// rows computes each key once instead of once per comparison.
-void appendSpanishKey(QStringView text, std::vector<char32_t>& key);
+// The rank of each text in that order, from 0; texts the order cannot tell apart share a rank,
+// and the ranks leave no gaps. Each text's sort key is made once, however many texts there are.
+std::vector<quint32> rankSpanish(const std::vector<QStringView>& texts);

@@ -1,5 +1,6 @@
 #include "data/RecordSetIndex.h"
 
+#include "data/ColumnValues.h"
 #include "data/ConditionNode.h"
 #include "data/Table.h"
 #include "data/TextMatch.h"
@@ -8,7 +9,6 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
-#include <unordered_map>
 
 namespace {
 
@@ -31,49 +31,27 @@ bool textForm(const Value& cell, int first, int last, QString& storage, QStringV
     return true;
 }
 
-// Groups texts that are equal without regard to case, without a folded copy per row.
-struct FoldedHash {
-    size_t operator()(QStringView text) const {
-        size_t hash = 1469598103934665603ull;
-        for (const QChar unit : text)
-            hash = (hash ^ foldCase(unit.unicode())) * 1099511628211ull;
-        return hash;
+// Two texts compared unit by unit without their case: <0, 0 or >0.
+int compareWithoutCase(QStringView a, QStringView b) {
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const char16_t unitA = foldCase(a[i].unicode());
+        const char16_t unitB = foldCase(b[i].unicode());
+        if (unitA != unitB)
+            return unitA < unitB ? -1 : 1;
     }
-};
-
-struct FoldedEqual {
-    bool operator()(QStringView a, QStringView b) const {
-        if (a.size() != b.size())
-            return false;
-        for (qsizetype i = 0; i < a.size(); ++i) {
-            if (foldCase(a[i].unicode()) != foldCase(b[i].unicode()))
-                return false;
-        }
-        return true;
-    }
-};
-
-bool unitsLess(const QString& a, const QString& b) {
-    return std::lexicographical_compare(a.utf16(), a.utf16() + a.size(), b.utf16(),
-                                        b.utf16() + b.size());
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
-// Lays the positions out group by group, groups in the given order, each group's positions
-// ascending (they are visited in order).
-std::vector<qint32> layOut(const std::vector<qint32>& groupOf, const std::vector<qint32>& counts,
-                           const std::vector<qint32>& groupOrder) {
-    std::vector<qint32> start(counts.size());
-    qint32 next = 0;
-    for (const qint32 group : groupOrder) {
-        start[group] = next;
-        next += counts[group];
-    }
-    std::vector<qint32> index(static_cast<size_t>(next));
-    for (qint32 position = 0; position < static_cast<qint32>(groupOf.size()); ++position) {
-        if (groupOf[position] >= 0)
-            index[start[groupOf[position]]++] = position;
-    }
-    return index;
+// A cell as the number conditions read it: the number itself, or its text form read as one.
+std::optional<double> numberForm(const Value& cell, bool wholeNumber, int first, int last) {
+    if (wholeNumber)
+        return cell.isNumber() ? std::optional(cell.toNumber()) : std::nullopt;
+    QString storage;
+    QStringView form;
+    if (!textForm(cell, first, last, storage, form))
+        return std::nullopt;
+    return readNumber(form);
 }
 
 Positions unite(const Positions& a, const Positions& b) {
@@ -227,84 +205,82 @@ const std::vector<qint32>& RecordSetIndex::index(const Key& key) {
 }
 
 std::vector<qint32> RecordSetIndex::buildTextIndex(const Key& key) const {
-    const std::vector<int>& order = *m_order;
-    std::vector<qint32> groupOf(order.size(), -1);
-    std::vector<qint32> counts;
-    std::vector<QString> foldedKeys;  // each group's key without case, to order the groups
-    std::vector<QString> numberTexts; // the text forms of number cells, while the map sees them
-    std::unordered_map<QStringView, qint32, FoldedHash, FoldedEqual> groups;
-    // Texts read from a file share one copy per distinct text: a text met before is found by
-    // its address, without folding it again.
-    std::unordered_map<const QChar*, std::pair<qsizetype, qint32>> groupOfCopy;
+    const ColumnValues distinct(*m_table, key.column);
+    const size_t count = distinct.values().size();
+    std::vector<QStringView> forms(count);
+    std::vector<QString> numberTexts; // the text forms of numbers, kept while sorting
     QString storage;
-    for (size_t position = 0; position < order.size(); ++position) {
-        const Value& cell = m_table->at(order[position], key.column);
-        const QStringView whole = cell.textView();
-        if (cell.isText()) {
-            const auto copy = groupOfCopy.find(whole.data());
-            if (copy != groupOfCopy.end() && copy->second.first == whole.size()) {
-                ++counts[copy->second.second];
-                groupOf[position] = copy->second.second;
-                continue;
-            }
-        }
-        QStringView form;
-        if (!textForm(cell, key.first, key.last, storage, form))
-            continue;
+    for (size_t value = 0; value < count; ++value) {
+        textForm(*distinct.values()[value], key.first, key.last, storage, forms[value]);
         if (!storage.isNull()) {
             numberTexts.push_back(std::exchange(storage, QString()));
-            form = slice(numberTexts.back(), key.first, key.last);
+            forms[value] = slice(numberTexts.back(), key.first, key.last);
         }
-        const auto [group, added] = groups.try_emplace(form, static_cast<qint32>(counts.size()));
-        if (added) {
-            foldedKeys.push_back(foldCase(form));
-            counts.push_back(0);
-        }
-        ++counts[group->second];
-        groupOf[position] = group->second;
-        if (cell.isText())
-            groupOfCopy[whole.data()] = {whole.size(), group->second};
     }
-    std::vector<qint32> groupOrder(counts.size());
-    std::iota(groupOrder.begin(), groupOrder.end(), 0);
-    std::sort(groupOrder.begin(), groupOrder.end(),
-              [&](qint32 a, qint32 b) { return unitsLess(foldedKeys[a], foldedKeys[b]); });
-    return layOut(groupOf, counts, groupOrder);
+    // Values whose forms are equal without regard to case form one group.
+    std::vector<qint32> byForm(count);
+    std::iota(byForm.begin(), byForm.end(), 0);
+    std::sort(byForm.begin(), byForm.end(),
+              [&](qint32 a, qint32 b) { return compareWithoutCase(forms[a], forms[b]) < 0; });
+    std::vector<qint32> groupOf(count);
+    qint32 group = -1;
+    for (size_t i = 0; i < count; ++i) {
+        if (i == 0 || compareWithoutCase(forms[byForm[i - 1]], forms[byForm[i]]) != 0)
+            ++group;
+        groupOf[byForm[i]] = group;
+    }
+    return layOut(distinct, groupOf, static_cast<quint32>(group + 1));
 }
 
 std::vector<qint32> RecordSetIndex::buildNumberIndex(const Key& key) const {
-    std::vector<qint32> groupOf(m_order->size(), -1);
-    std::vector<qint32> counts;
-    std::vector<double> values;
-    std::unordered_map<double, qint32> groups;
-    for (size_t position = 0; position < m_order->size(); ++position) {
-        const std::optional<double> number = numberKey(key, static_cast<int>(position));
+    const ColumnValues distinct(*m_table, key.column);
+    const size_t count = distinct.values().size();
+    std::vector<double> numbers(count);
+    std::vector<qint32> byNumber;
+    for (size_t value = 0; value < count; ++value) {
+        const std::optional<double> number =
+            numberForm(*distinct.values()[value], key.by == Key::By::Number, key.first, key.last);
         if (!number || std::isnan(*number))
             continue;
-        const auto [group, added] = groups.try_emplace(*number, static_cast<qint32>(counts.size()));
-        if (added) {
-            values.push_back(*number);
-            counts.push_back(0);
-        }
-        ++counts[group->second];
-        groupOf[position] = group->second;
+        numbers[value] = *number;
+        byNumber.push_back(static_cast<qint32>(value));
     }
-    std::vector<qint32> groupOrder(counts.size());
-    std::iota(groupOrder.begin(), groupOrder.end(), 0);
-    std::sort(groupOrder.begin(), groupOrder.end(),
-              [&](qint32 a, qint32 b) { return values[a] < values[b]; });
-    return layOut(groupOf, counts, groupOrder);
+    std::sort(byNumber.begin(), byNumber.end(),
+              [&](qint32 a, qint32 b) { return numbers[a] < numbers[b]; });
+    std::vector<qint32> groupOf(count, -1); // values that read as no number have none
+    qint32 group = -1;
+    for (size_t i = 0; i < byNumber.size(); ++i) {
+        if (i == 0 || numbers[byNumber[i - 1]] < numbers[byNumber[i]])
+            ++group;
+        groupOf[byNumber[i]] = group;
+    }
+    return layOut(distinct, groupOf, static_cast<quint32>(group + 1));
+}
+
+// The positions of the rows whose values have a group (numbered in key order), group by
+// group, each group's positions ascending (they are visited in order).
+std::vector<qint32> RecordSetIndex::layOut(const ColumnValues& distinct,
+                                           const std::vector<qint32>& groupOf,
+                                           quint32 groupCount) const {
+    const std::vector<int>& order = *m_order;
+    std::vector<quint32> rankOf(order.size());
+    std::vector<qint32> positions;
+    positions.reserve(order.size());
+    for (size_t position = 0; position < order.size(); ++position) {
+        const qint32 value = distinct.ofRow()[order[position]];
+        const qint32 group = value == ColumnValues::null ? -1 : groupOf[value];
+        if (group < 0)
+            continue;
+        rankOf[position] = static_cast<quint32>(group);
+        positions.push_back(static_cast<qint32>(position));
+    }
+    sortByRank(positions, rankOf, groupCount);
+    return positions;
 }
 
 std::optional<double> RecordSetIndex::numberKey(const Key& key, int position) const {
-    const Value& cell = m_table->at((*m_order)[position], key.column);
-    if (key.by == Key::By::Number)
-        return cell.isNumber() ? std::optional(cell.toNumber()) : std::nullopt;
-    QString storage;
-    QStringView form;
-    if (!textForm(cell, key.first, key.last, storage, form))
-        return std::nullopt;
-    return readNumber(form);
+    return numberForm(m_table->at((*m_order)[position], key.column), key.by == Key::By::Number,
+                      key.first, key.last);
 }
 
 RecordSetIndex::CellKinds RecordSetIndex::cellKinds(int column) {

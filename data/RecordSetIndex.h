@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+class ColumnValues;
 class Table;
 
 // Record-set positions in ascending order: a run of one index, or a list of their own.
@@ -33,7 +34,8 @@ private:
 // Sorted indexes over the rows of one record set, each built on first use for the field (or
 // the slice of it) that a condition tests. They answer a condition with the positions of its
 // rows without a scan: the rows the scan finds, in record-set order. An index holds one 32-bit
-// position per row and nothing else; keys are read back from the table while searching.
+// position per row and nothing else; keys are read back from the table while searching. Each is
+// built by ranking the column's distinct values and counting the rows of each rank.
 class RecordSetIndex {
 public:
     explicit RecordSetIndex(const Table& table);
@@ -65,6 +67,8 @@ private:
     const std::vector<qint32>& index(const Key& key);
     std::vector<qint32> buildTextIndex(const Key& key) const;
     std::vector<qint32> buildNumberIndex(const Key& key) const;
+    std::vector<qint32> layOut(const ColumnValues& values, const std::vector<qint32>& groupOf,
+                               quint32 groupCount) const;
     std::optional<double> numberKey(const Key& key, int position) const;
     CellKinds cellKinds(int column);
 

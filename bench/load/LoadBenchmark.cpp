@@ -1,10 +1,15 @@
 // Writes a synthetic league of the real file's size, then times reading it and building the
 // seven record sets against mdb-export exporting the same six tables, and reports peak memory.
+// With --record-sets, times only building the record sets (sorts and indexes) of the demo league
+// read from its file, at its own size and at ten times its goal and squad rows.
 
+#include "data/IsolatedReader.h"
+#include "data/LeagueConditions.h"
 #include "data/LeagueQueries.h"
 #include "data/LeagueReader.h"
 #include "data/LeagueSchema.h"
 #include "data/writer/JetWriter.h"
+#include "tools/pelotrix-db/DemoLeague.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -14,6 +19,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <sys/resource.h>
 
 namespace {
@@ -169,6 +175,97 @@ QString loadPeakInChild(const QString& path) {
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
+// The record sets' queries, to time each sort alone.
+struct Query {
+    const char* recordSet;
+    const char* table;
+    std::vector<const char*> orderBy;
+};
+
+const std::vector<Query>& leagueQueries() {
+    static const std::vector<Query> queries = {
+        {"Equipos", "equipos", {"nombre"}},
+        {"RsPartidos", "partidos", {"partido"}},
+        {"RsTemporad", "temporad", {"temporada", "puesto"}},
+        {"RsJugador", "jugador", {"temp", "jorn", "equipo"}},
+        {"RsJugadoreAnos", "jugadore", {"anos", "equipo", "nombre"}},
+        {"RsJugadoreNombre", "jugadore", {"nombre", "anos", "equipo"}},
+        {"RsTempotot", "tempotot", {"puesto"}},
+    };
+    return queries;
+}
+
+RecordSet recordSetOf(const LeagueDatabase& database, const Query& query) {
+    std::vector<SortKey> keys;
+    for (const char* field : query.orderBy)
+        keys.push_back({QString::fromLatin1(field)});
+    return RecordSet(*database.table(QString::fromLatin1(query.table)), std::move(keys));
+}
+
+// The processor time of this thread, in ms: on a shared machine the other work then only
+// slows a run through the caches, not by taking the processor away.
+double threadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// The best of the runs: the machine's other work only ever adds to a run's time.
+template <typename Work> double bestMilliseconds(Work work) {
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        const double start = threadMilliseconds();
+        work();
+        times.push_back(threadMilliseconds() - start);
+    }
+    return *std::min_element(times.begin(), times.end());
+}
+
+// The demo league at a scale, read from its file as the program reads it at start-up (equal
+// texts then share one copy).
+LeagueDatabase demoDatabase(const QTemporaryDir& dir, int scale) {
+    const QString path = dir.filePath(QStringLiteral("demo-x%1.mdb").arg(scale));
+    const QString error = writeJetFile(path, DemoLeague(scale).tables(), JetVersion::Jet4);
+    ReadResult read = error.isEmpty() ? openLeagueDatabase(path) : ReadResult{{}, error};
+    if (!read.ok()) {
+        std::fprintf(stderr, "%s\n", qPrintable(read.error));
+        std::exit(1);
+    }
+    return std::move(read.database);
+}
+
+void benchRecordSets() {
+    QTemporaryDir dir;
+    const std::vector<int> scales = {1, 10};
+    std::vector<LeagueDatabase> databases;
+    for (const int scale : scales)
+        databases.push_back(demoDatabase(dir, scale));
+    std::printf("Record sets of the demo league, best of %d builds, ms of processor time\n", runs);
+    std::printf("%-36s %9s %9s\n", "", "x1", "x10");
+    const auto row = [&](const char* what, const auto& work) {
+        std::printf("%-36s", what);
+        for (const LeagueDatabase& database : databases)
+            std::printf(" %9.1f", bestMilliseconds([&] { work(database); }));
+        std::printf("\n");
+    };
+    for (const Query& query : leagueQueries()) {
+        const QByteArray what = QByteArray(query.recordSet) + " sort";
+        row(what.constData(),
+            [&](const LeagueDatabase& database) { recordSetOf(database, query); });
+    }
+    const QString any;
+    row("RsJugador sort and name index", [&](const LeagueDatabase& database) {
+        RecordSet records = recordSetOf(database, leagueQueries()[3]);
+        records.findFirst(LeagueConditions::goalsOfPlayer(any));
+    });
+    row("RsJugadoreNombre sort and name index", [&](const LeagueDatabase& database) {
+        RecordSet records = recordSetOf(database, leagueQueries()[5]);
+        records.findFirst(LeagueConditions::playerNameBeginsWith(QStringLiteral("a")));
+    });
+    row("all seven, sorts and indexes",
+        [&](const LeagueDatabase& database) { const LeagueQueries queries(database); });
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -177,6 +274,10 @@ int main(int argc, char** argv) {
     if (arguments.size() == 3 && arguments[1] == QStringLiteral("--load")) {
         timeOurLoad(arguments[2]);
         std::printf("%.1f MB\n", peakMegabytes());
+        return 0;
+    }
+    if (arguments.size() == 2 && arguments[1] == QStringLiteral("--record-sets")) {
+        benchRecordSets();
         return 0;
     }
     const QString mdbExport = QStandardPaths::findExecutable(QStringLiteral("mdb-export"));
