@@ -5,7 +5,7 @@
 #include <algorithm>
 
 bool clubNameLess(const QString& a, const QString& b, const ClubNames& names) {
-    const int byName = compareSpanish(names.value(a, a), names.value(b, b));
+    const int byName = compareTexts(names.value(a, a), names.value(b, b), TextOrder::Names);
     return byName != 0 ? byName < 0 : a < b;
 }
 

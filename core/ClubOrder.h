@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-// Whether club key a comes before b in Spanish order of their names (a club without a name by
+// Whether club key a comes before b in the order of their names (a club without a name by
 // its key; equal names by key).
 bool clubNameLess(const QString& a, const QString& b, const ClubNames& names);
 

@@ -1,5 +1,7 @@
 #include "data/Collation.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <algorithm>
 #include <array>
 #include <numeric>
@@ -66,9 +68,23 @@ void appendKey(QStringView text, std::vector<char32_t>& key) {
     primary[length] = separator;
 }
 
-} // namespace
+// Ranks the items 0..count-1 by a three-way comparison: sorted once, equal neighbours sharing
+// a rank.
+template <typename Compare> std::vector<quint32> rankBy(size_t count, Compare compare) {
+    std::vector<size_t> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return compare(a, b) < 0; });
+    std::vector<quint32> ranks(count);
+    quint32 rank = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && compare(order[i - 1], order[i]) != 0)
+            ++rank;
+        ranks[order[i]] = rank;
+    }
+    return ranks;
+}
 
-std::vector<quint32> rankSpanish(const std::vector<QStringView>& texts) {
+std::vector<quint32> rankKeys(const std::vector<QStringView>& texts) {
     std::vector<char32_t> pool;
     std::vector<size_t> ends; // where each text's key ends in the pool
     ends.reserve(texts.size());
@@ -76,28 +92,79 @@ std::vector<quint32> rankSpanish(const std::vector<QStringView>& texts) {
         appendKey(text, pool);
         ends.push_back(pool.size());
     }
-    const auto compareKeys = [&](size_t a, size_t b) {
-        const auto key = [&](size_t i) {
-            return pool.begin() + (i ? ends[i - 1] : 0);
-        };
-        return std::lexicographical_compare_three_way(key(a), pool.begin() + ends[a], key(b),
-                                                      pool.begin() + ends[b]);
+    const auto keyStart = [&](size_t i) {
+        return pool.begin() + (i ? ends[i - 1] : 0);
     };
-    std::vector<size_t> order(texts.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(),
-              [&](size_t a, size_t b) { return compareKeys(a, b) < 0; });
-    std::vector<quint32> ranks(texts.size());
-    quint32 rank = 0;
-    for (size_t i = 0; i < order.size(); ++i) {
-        if (i > 0 && compareKeys(order[i - 1], order[i]) != 0)
-            ++rank;
-        ranks[order[i]] = rank;
-    }
-    return ranks;
+    return rankBy(texts.size(), [&](size_t a, size_t b) {
+        const auto order = std::lexicographical_compare_three_way(
+            keyStart(a), pool.begin() + ends[a], keyStart(b), pool.begin() + ends[b]);
+        return order < 0 ? -1 : (order > 0 ? 1 : 0);
+    });
 }
 
-int compareSpanish(QStringView a, QStringView b) {
-    const std::vector<quint32> ranks = rankSpanish({a, b});
+// The characters a name's order skips: apostrophes, hyphens and periods.
+bool skippedInNames(QChar unit) {
+    switch (unit.unicode()) {
+    case u'\'':
+    case u'\u2019': // right single quotation mark, the typographic apostrophe
+    case u'\u02BC': // modifier letter apostrophe
+    case u'-':
+    case u'\u2010': // hyphen
+    case u'\u2011': // non-breaking hyphen
+    case u'.':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// One collator per thread, made on first use: making one loads ICU's rules for the language.
+const QCollator& nameCollator() {
+    thread_local const QCollator collator = [] {
+        QCollator spanish(QLocale(QLocale::Spanish, QLocale::Spain));
+        spanish.setCaseSensitivity(Qt::CaseInsensitive);
+        return spanish;
+    }();
+    return collator;
+}
+
+std::vector<quint32> rankNames(const std::vector<QStringView>& texts) {
+    const QCollator& collator = nameCollator();
+    std::vector<QCollatorSortKey> keys;      // of each text without the skipped characters
+    std::vector<QCollatorSortKey> wholeKeys; // of the texts that hold any, whole
+    std::vector<qsizetype> wholeKeyOf(texts.size(), -1);
+    keys.reserve(texts.size());
+    QString skipped;
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const QStringView text = texts[i];
+        if (std::none_of(text.begin(), text.end(), skippedInNames)) {
+            keys.push_back(collator.sortKey(text.toString()));
+            continue;
+        }
+        skipped.clear();
+        std::copy_if(text.begin(), text.end(), std::back_inserter(skipped),
+                     [](QChar unit) { return !skippedInNames(unit); });
+        keys.push_back(collator.sortKey(skipped));
+        wholeKeyOf[i] = static_cast<qsizetype>(wholeKeys.size());
+        wholeKeys.push_back(collator.sortKey(text.toString()));
+    }
+    const auto wholeKey = [&](size_t i) -> const QCollatorSortKey& {
+        return wholeKeyOf[i] < 0 ? keys[i] : wholeKeys[size_t(wholeKeyOf[i])];
+    };
+    return rankBy(texts.size(), [&](size_t a, size_t b) {
+        if (const int order = keys[a].compare(keys[b]))
+            return order;
+        return wholeKeyOf[a] < 0 && wholeKeyOf[b] < 0 ? 0 : wholeKey(a).compare(wholeKey(b));
+    });
+}
+
+} // namespace
+
+std::vector<quint32> rankTexts(const std::vector<QStringView>& texts, TextOrder order) {
+    return order == TextOrder::Names ? rankNames(texts) : rankKeys(texts);
+}
+
+int compareTexts(QStringView a, QStringView b, TextOrder order) {
+    const std::vector<quint32> ranks = rankTexts({a, b}, order);
     return ranks[0] < ranks[1] ? -1 : (ranks[0] > ranks[1] ? 1 : 0);
 }

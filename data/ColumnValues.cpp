@@ -1,7 +1,5 @@
 #include "data/ColumnValues.h"
 
-#include "data/Collation.h"
-
 #include <QHash>
 #include <algorithm>
 #include <cmath>
@@ -62,7 +60,7 @@ ColumnValues::ColumnValues(const Table& table, int column)
     }
 }
 
-std::vector<quint32> ColumnValues::sortRanks() const {
+std::vector<quint32> ColumnValues::sortRanks(TextOrder order) const {
     std::vector<qint32> numbers;
     std::vector<qint32> texts;
     std::vector<QStringView> textViews;
@@ -86,7 +84,7 @@ std::vector<quint32> ColumnValues::sortRanks() const {
             ++rank;
         ranks[numbers[i]] = rank;
     }
-    const std::vector<quint32> textRanks = rankSpanish(textViews);
+    const std::vector<quint32> textRanks = rankTexts(textViews, order);
     for (size_t i = 0; i < texts.size(); ++i)
         ranks[texts[i]] = rank + 1 + textRanks[i];
     return ranks;

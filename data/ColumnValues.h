@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Collation.h"
 #include "data/Table.h"
 
 #include <QtGlobal>
@@ -22,9 +23,9 @@ public:
     const std::vector<const Value*>& values() const { return m_values; }
 
     // The rank of each distinct value in a record set's order: numbers by value, then texts
-    // in Spanish order; from 1, so that Null can take 0. Values the order cannot tell apart
+    // in the given order; from 1, so that Null can take 0. Values the order cannot tell apart
     // share a rank.
-    std::vector<quint32> sortRanks() const;
+    std::vector<quint32> sortRanks(TextOrder order) const;
 
 private:
     std::vector<qint32> m_ofRow;

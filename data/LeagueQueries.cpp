@@ -1,6 +1,7 @@
 #include "data/LeagueQueries.h"
 
 #include "data/LeagueConditions.h"
+#include "data/LeagueSchema.h"
 
 #include <stdexcept>
 
@@ -17,8 +18,10 @@ const Table& tableNamed(const LeagueDatabase& database, const QString& name) {
 RecordSet query(const LeagueDatabase& database, const QString& table,
                 std::initializer_list<const char*> orderBy) {
     std::vector<SortKey> keys;
-    for (const char* field : orderBy)
-        keys.push_back({QString::fromLatin1(field)});
+    for (const char* name : orderBy) {
+        const QString field = QString::fromLatin1(name);
+        keys.push_back({field, holdsNames(table, field) ? TextOrder::Names : TextOrder::Keys});
+    }
     return RecordSet(tableNamed(database, table), std::move(keys));
 }
 

@@ -4,16 +4,16 @@ const std::vector<TableSpec>& leagueSchema() {
     static const std::vector<TableSpec> schema = {
         {u"equipos"_qs,
          {{u"clave"_qs, FieldKind::Number},
-          {u"nombre"_qs, FieldKind::Text},
-          {u"completo"_qs, FieldKind::Text},
-          {u"estadio"_qs, FieldKind::Text}}},
+          {u"nombre"_qs, FieldKind::Name},
+          {u"completo"_qs, FieldKind::Name},
+          {u"estadio"_qs, FieldKind::Name}}},
         {u"partidos"_qs,
          {{u"partido"_qs, FieldKind::Text},
           {u"casa"_qs, FieldKind::Number},
           {u"fuera"_qs, FieldKind::Number}}},
         {u"temporad"_qs,
          {{u"temporada"_qs, FieldKind::Text},
-          {u"equipo"_qs, FieldKind::Text},
+          {u"equipo"_qs, FieldKind::Name},
           {u"puesto"_qs, FieldKind::Number},
           {u"puntos"_qs, FieldKind::Number},
           {u"gf"_qs, FieldKind::Number},
@@ -23,21 +23,33 @@ const std::vector<TableSpec>& leagueSchema() {
          {{u"temp"_qs, FieldKind::Text},
           {u"jorn"_qs, FieldKind::Text},
           {u"equipo"_qs, FieldKind::Number},
-          {u"nombre"_qs, FieldKind::Text},
+          {u"nombre"_qs, FieldKind::Name},
           {u"gol"_qs, FieldKind::Number}}},
         {u"jugadore"_qs,
-         {{u"nombre"_qs, FieldKind::Text},
+         {{u"nombre"_qs, FieldKind::Name},
           {u"anos"_qs, FieldKind::Text},
-          {u"equipo"_qs, FieldKind::Text}}},
+          {u"equipo"_qs, FieldKind::Name}}},
         {u"tempotot"_qs,
          {{u"puesto"_qs, FieldKind::Number},
-          {u"equipo"_qs, FieldKind::Text},
+          {u"equipo"_qs, FieldKind::Name},
           {u"puntos"_qs, FieldKind::Number},
           {u"gf"_qs, FieldKind::Number},
           {u"gc"_qs, FieldKind::Number},
           {u"temporadas"_qs, FieldKind::Number}}},
     };
     return schema;
+}
+
+bool holdsNames(QStringView table, QStringView field) {
+    for (const TableSpec& spec : leagueSchema()) {
+        if (spec.name.compare(table, Qt::CaseInsensitive) != 0)
+            continue;
+        for (const FieldSpec& fieldSpec : spec.fields) {
+            if (fieldSpec.name.compare(field, Qt::CaseInsensitive) == 0)
+                return fieldSpec.kind == FieldKind::Name;
+        }
+    }
+    return false;
 }
 
 QString schemaProblem(const LeagueDatabase& database) {

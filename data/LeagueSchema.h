@@ -5,7 +5,9 @@
 #include <QString>
 #include <vector>
 
-enum class FieldKind { Number, Text };
+// A name is a text that names a club, a player or a stadium; lists show names in a Spanish
+// reader's order, other texts (keys, season labels, codes) in the order of their characters.
+enum class FieldKind { Number, Text, Name };
 
 struct FieldSpec {
     QString name;
@@ -19,6 +21,9 @@ struct TableSpec {
 
 // The six tables the browser reads and the fields it needs of each.
 const std::vector<TableSpec>& leagueSchema();
+
+// Whether a field of a league table holds names (names match without regard to case).
+bool holdsNames(QStringView table, QStringView field);
 
 // Checks that every table and field is there with the kind of value it must hold.
 // Returns the reason in Spanish (table and field named), or an empty text when all is well.

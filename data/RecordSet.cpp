@@ -18,7 +18,7 @@ RecordSet::RecordSet(const Table& table, std::vector<SortKey> orderBy)
         if (column < 0)
             continue;
         const ColumnValues values(table, column);
-        const std::vector<quint32> ranks = values.sortRanks();
+        const std::vector<quint32> ranks = values.sortRanks(key->order);
         for (size_t row = 0; row < rankOfRow.size(); ++row) {
             const qint32 value = values.ofRow()[row];
             rankOfRow[row] = value == ColumnValues::null ? 0 : ranks[value];

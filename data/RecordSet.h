@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Collation.h"
 #include "data/Condition.h"
 #include "data/RecordSetIndex.h"
 #include "data/Table.h"
@@ -11,12 +12,13 @@
 // One ORDER BY term of a record set's query.
 struct SortKey {
     QString field;
+    TextOrder order = TextOrder::Keys; // of its texts
 };
 
 // A read-only, ordered view over one table with a current row, searched with conditions.
-// Rows come in the order of the sort keys: texts in Spanish alphabetical order without regard
-// to case, numbers numerically, Null before every value; rows that compare equal keep the order
-// in which the table holds them.
+// Rows come in the order of the sort keys: texts in each key's order (keys or names), numbers
+// numerically and before texts, Null before every value; rows that compare equal keep the
+// order in which the table holds them.
 // Searches are answered from indexes built on first use of each field, so a walk visits only
 // its matching rows; a scan of every row gives the same answers and is kept for comparison.
 class RecordSet {

@@ -197,9 +197,12 @@ const std::vector<Query>& leagueQueries() {
 
 RecordSet recordSetOf(const LeagueDatabase& database, const Query& query) {
     std::vector<SortKey> keys;
-    for (const char* field : query.orderBy)
-        keys.push_back({QString::fromLatin1(field)});
-    return RecordSet(*database.table(QString::fromLatin1(query.table)), std::move(keys));
+    const QString table = QString::fromLatin1(query.table);
+    for (const char* name : query.orderBy) {
+        const QString field = QString::fromLatin1(name);
+        keys.push_back({field, holdsNames(table, field) ? TextOrder::Names : TextOrder::Keys});
+    }
+    return RecordSet(*database.table(table), std::move(keys));
 }
 
 // The processor time of this thread, in ms: on a shared machine the other work then only

@@ -11,6 +11,7 @@ private Q_SLOTS:
     void order_data();
     void order();
     void laterKeysBreakTies();
+    void eachSpellingOfANameInOneRun();
     void findWalksEachMatchOnceInOrder();
     void findWithoutMatch();
     void moveWalksAllRows();
@@ -18,34 +19,58 @@ private Q_SLOTS:
     void fieldNamesIgnoreCase();
 };
 
+Q_DECLARE_METATYPE(TextOrder)
+
 void RecordSetTest::order_data() {
     QTest::addColumn<QStringList>("values");
+    QTest::addColumn<TextOrder>("textOrder");
     QTest::addColumn<QList<int>>("order");
+    const TextOrder keys = TextOrder::Keys;
+    const TextOrder names = TextOrder::Names;
 
     QTest::newRow("case ignored, ties in table order")
-        << QStringList{"b", "A", "a", "B"} << QList<int>{1, 2, 0, 3};
+        << QStringList{"b", "A", "a", "B"} << keys << QList<int>{1, 2, 0, 3};
     QTest::newRow("accents beside their letter")
-        << QStringList{"Zaragoza", "Ávila", "Atlético", "Atletico", "Betis"}
+        << QStringList{"Zaragoza", "Ávila", "Atlético", "Atletico", "Betis"} << keys
         << QList<int>{3, 2, 1, 4, 0};
-    QTest::newRow("ñ after n") << QStringList{"Ona", "Nuñez", "Ñandú", "Nunez", "Nz"}
+    QTest::newRow("ñ after n") << QStringList{"Ona", "Nuñez", "Ñandú", "Nunez", "Nz"} << keys
                                << QList<int>{3, 1, 4, 2, 0};
-    QTest::newRow("Null first") << QStringList{"b", "~", "a", "~"} << QList<int>{1, 3, 2, 0};
-    QTest::newRow("Null before the empty text") << QStringList{"a", "", "~"} << QList<int>{2, 1, 0};
+    QTest::newRow("Null first") << QStringList{"b", "~", "a", "~"} << keys
+                                << QList<int>{1, 3, 2, 0};
+    QTest::newRow("Null before the empty text")
+        << QStringList{"a", "", "~"} << keys << QList<int>{2, 1, 0};
     QTest::newRow("numbers numerically")
-        << QStringList{"#10", "#9", "#100", "#-1", "#9.5"} << QList<int>{3, 1, 4, 0, 2};
+        << QStringList{"#10", "#9", "#100", "#-1", "#9.5"} << keys << QList<int>{3, 1, 4, 0, 2};
     QTest::newRow("numbers before texts")
-        << QStringList{"x", "#5", "~", "1"} << QList<int>{2, 1, 3, 0};
+        << QStringList{"x", "#5", "~", "1"} << keys << QList<int>{2, 1, 3, 0};
+    QTest::newRow("keys: a blank-padded key before digits")
+        << QStringList{"07", "7 ", " 7"} << keys << QList<int>{2, 0, 1};
+
+    QTest::newRow("names: case ignored, ties in table order")
+        << QStringList{"b", "A", "a", "B"} << names << QList<int>{1, 2, 0, 3};
+    QTest::newRow("names: apostrophes, hyphens and periods skipped")
+        << QStringList{"O'Donnell", "Ob", "Oa", "J.Pérez", "Jb", "Dea", "De-Paul"} << names
+        << QList<int>{5, 6, 4, 3, 2, 1, 0};
+    QTest::newRow("names: a blank counts")
+        << QStringList{"Dea", "De Paul"} << names << QList<int>{1, 0};
+    QTest::newRow("names: letters beside their base letters")
+        << QStringList{"Zaragoza", "Łódź", "Ma", "La"} << names << QList<int>{3, 1, 2, 0};
+    QTest::newRow("names: ñ after n") << QStringList{"Ona", "Nuñez", "Ñandú", "Nunez", "Nz"}
+                                      << names << QList<int>{3, 1, 4, 2, 0};
+    QTest::newRow("names: Null, numbers, then symbols before digits")
+        << QStringList{"1", "?", "#5", "~"} << names << QList<int>{3, 2, 1, 0};
 }
 
 void RecordSetTest::order() {
     QFETCH(QStringList, values);
+    QFETCH(TextOrder, textOrder);
     QFETCH(QList<int>, order);
 
     QList<QStringList> rows;
     for (int i = 0; i < values.size(); ++i)
         rows.append({QStringLiteral("#%1").arg(i), values[i]});
     const Table table = memoryTable(QStringLiteral("t"), {"#id", "valor"}, rows);
-    RecordSet records(table, {{QStringLiteral("valor")}});
+    RecordSet records(table, {{QStringLiteral("valor"), textOrder}});
 
     QList<int> ids;
     for (const QString& id : walkRows(records, {QStringLiteral("id")}))
@@ -62,6 +87,23 @@ void RecordSetTest::laterKeysBreakTies() {
                                      {"x", "~", "#4"}});
     RecordSet records(table, {{QStringLiteral("A")}, {QStringLiteral("b")}});
     QCOMPARE(walkRows(records, {"id"}), (QStringList{"4", "2", "1", "0", "3"}));
+}
+
+// A name written with an apostrophe and without one ties on the letters, yet each spelling's
+// rows stay together, so a list of names that skips repeats lists each spelling once. Case
+// alone still ties.
+void RecordSetTest::eachSpellingOfANameInOneRun() {
+    const Table table = memoryTable(QStringLiteral("t"), {"nombre", "anos"},
+                                    {{"O'Donnell", "1991"},
+                                     {"ODonnell", "1990"},
+                                     {"O'Donnell", "1990"},
+                                     {"Odonnell", "1989"},
+                                     {"Oa", "2000"}});
+    RecordSet records(table, {{QStringLiteral("nombre"), TextOrder::Names},
+                              {QStringLiteral("anos"), TextOrder::Keys}});
+    QCOMPARE(walkRows(records, {"nombre", "anos"}),
+             (QStringList{"Oa|2000", "O'Donnell|1990", "O'Donnell|1991", "Odonnell|1989",
+                          "ODonnell|1990"}));
 }
 
 void RecordSetTest::findWalksEachMatchOnceInOrder() {
