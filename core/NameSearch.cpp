@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
+#include <utility>
 
 namespace {
 
@@ -58,20 +60,21 @@ void addNames(RecordSet& records, NameSearch::Kind kind, std::vector<NameSearch:
 } // namespace
 
 NameSearch::NameSearch(std::vector<Found> names) {
-    std::vector<std::pair<std::vector<char32_t>, Entry>> keyed;
-    keyed.reserve(names.size());
-    for (Found& found : names) {
-        std::vector<char32_t> key;
-        appendSpanishKey(found.name, key);
-        key.push_back(found.kind == Kind::Club ? 0 : 1);
-        QStringList words = foldedWords(found.name);
-        keyed.push_back({std::move(key), {std::move(found), std::move(words)}});
+    std::vector<QStringView> texts;
+    texts.reserve(names.size());
+    for (const Found& found : names)
+        texts.push_back(found.name);
+    const std::vector<quint32> ranks = rankTexts(texts, TextOrder::Names);
+    std::vector<size_t> order(names.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+        return std::pair(ranks[a], names[a].kind) < std::pair(ranks[b], names[b].kind);
+    });
+    m_entries.reserve(names.size());
+    for (const size_t i : order) {
+        QStringList words = foldedWords(names[i].name);
+        m_entries.push_back({std::move(names[i]), std::move(words)});
     }
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    m_entries.reserve(keyed.size());
-    for (auto& [key, entry] : keyed)
-        m_entries.push_back(std::move(entry));
 }
 
 NameSearch NameSearch::ofLeague(RecordSet& Equipos, RecordSet& RsJugadoreNombre) {
