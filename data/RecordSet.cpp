@@ -49,9 +49,19 @@ int RecordSet::indexedFind(int position, const Condition& condition) {
     if (m_walked != condition.node()) {
         m_walkedRows = m_index->find(condition, m_order);
         m_walked = condition.node();
+        m_walkedNext = m_walkedRows.begin();
     }
-    const qint32* next = std::lower_bound(m_walkedRows.begin(), m_walkedRows.end(), position);
-    return next == m_walkedRows.end() ? -1 : *next;
+    // A walk asks for the row after the one found last: that is the next walked row, with no
+    // search. Any other position is searched for.
+    const qint32* next = m_walkedNext;
+    const bool inTurn = next != m_walkedRows.end() && *next >= position &&
+                        (next == m_walkedRows.begin() || next[-1] < position);
+    if (!inTurn)
+        next = std::lower_bound(m_walkedRows.begin(), m_walkedRows.end(), position);
+    if (next == m_walkedRows.end())
+        return -1;
+    m_walkedNext = next + 1;
+    return *next;
 }
 
 int RecordSet::scanFind(int position, const Condition& condition) const {
@@ -69,6 +79,7 @@ void RecordSet::setIndexed(bool indexed) {
     m_indexed = indexed;
     m_walked.reset();
     m_walkedRows = Positions();
+    m_walkedNext = nullptr;
 }
 
 void RecordSet::moveFirst() {

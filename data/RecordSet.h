@@ -66,4 +66,5 @@ private:
     // The rows of the condition being walked, so each next search is one look-up.
     std::shared_ptr<const Condition::Node> m_walked;
     Positions m_walkedRows;
+    const qint32* m_walkedNext = nullptr; // the walked row after the one found last
 };
