@@ -1,5 +1,6 @@
 #include "ui/DropDown.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
@@ -9,7 +10,7 @@ DropDown::DropDown(QWidget* parent)
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(20);
     connect(this, &QComboBox::activated, this, [this] {
-        if (!m_picking)
+        if (!m_picking && !m_userActing)
             return;
         m_picking = false;
         Q_EMIT clicked();
@@ -17,6 +18,9 @@ DropDown::DropDown(QWidget* parent)
 }
 
 void DropDown::showPopup() {
+    // The list opens on the item shown; and the box losing the focus to the list then finds
+    // nothing to report before the pick.
+    followShownText();
     m_picking = true;
     QComboBox::showPopup();
 }
@@ -26,6 +30,39 @@ void DropDown::hidePopup() {
     // A pick is reported right after the list closes; a list closed without one ends here.
     QMetaObject::invokeMethod(
         this, [this] { m_picking = false; }, Qt::QueuedConnection);
+}
+
+void DropDown::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        followShownText();
+        break;
+    default:
+        break;
+    }
+    m_userActing = true;
+    QComboBox::keyPressEvent(event);
+    m_userActing = false;
+}
+
+void DropDown::wheelEvent(QWheelEvent* event) {
+    followShownText();
+    m_userActing = true;
+    QComboBox::wheelEvent(event);
+    m_userActing = false;
+}
+
+void DropDown::followShownText() {
+    const QString shown = currentText();
+    const int index = findText(shown, Qt::MatchExactly);
+    if (index == currentIndex())
+        return;
+    const QSignalBlocker blocker(this);
+    setCurrentIndex(index);
+    setEditText(shown);
 }
 
 void DropDown::setText(const QString& text) {

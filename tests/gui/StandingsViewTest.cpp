@@ -6,7 +6,9 @@
 #include "ui/TextBox.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QWheelEvent>
 
 class StandingsViewTest : public GuiTestBase {
     Q_OBJECT
@@ -14,6 +16,8 @@ private Q_SLOTS:
     void seasonTable();
     void champion_data();
     void champion();
+    void tableFollowsTheBox_data();
+    void tableFollowsTheBox();
     void clubPanel();
     void clubGroups_data();
     void clubGroups();
@@ -66,19 +70,33 @@ void StandingsViewTest::seasonTable() {
 }
 
 void StandingsViewTest::champion_data() {
-    QTest::addColumn<bool>("nullPosition");
+    QTest::addColumn<int>("alba"); // positions; 0 is Null
+    QTest::addColumn<int>("bosque");
+    QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("crest");
-    // The crest is the first row's club: a row without a position sorts before the winner.
-    QTest::newRow("winner first") << false << "Alba.bmp";
-    QTest::newRow("row without position first") << true << "Bosque.bmp";
+    // The crest is the champion's: position 1, else the best position. A row without a
+    // position (a second-division club) sorts first and is never the champion.
+    QTest::newRow("winner first") << 1 << 2 << "Alba"
+                                  << "Alba.bmp";
+    QTest::newRow("row without position first") << 1 << 0 << "Bosque"
+                                                << "Alba.bmp";
+    QTest::newRow("no position 1: the best one") << 3 << 2 << "Bosque"
+                                                 << "Bosque.bmp";
+    QTest::newRow("no position at all") << 0 << 0 << "Alba"
+                                        << "";
 }
 
 void StandingsViewTest::champion() {
-    QFETCH(bool, nullPosition);
+    QFETCH(int, alba);
+    QFETCH(int, bosque);
+    QFETCH(QString, first);
     QFETCH(QString, crest);
+    const auto position = [](int p) {
+        return p ? Cell(p) : Cell(nullptr);
+    };
     LeagueFixture fixture;
-    fixture.addStanding("1950", "Alba", 1, 30, 40, 10, "C");
-    fixture.addStanding("1950", "Bosque", nullPosition ? Cell(nullptr) : Cell(2), 20, 20, 20);
+    fixture.addStanding("1950", "Alba", position(alba), 30, 40, 10, "C");
+    fixture.addStanding("1950", "Bosque", position(bosque), 20, 20, 20);
     fixture.addStanding("1951", "Cumbre", 1, 30, 40, 10, "C"); // a champion without a crest
     for (const char* file : {"Alba.bmp", "Bosque.bmp"})
         QVERIFY(fixture.addPicture(QString::fromLatin1(file)));
@@ -88,12 +106,57 @@ void StandingsViewTest::champion() {
     QVERIFY(CmbTemp1 && Imgcampeon);
 
     QVERIFY(pickItem(CmbTemp1, "1950"));
-    QCOMPARE(Imgcampeon->picturePath(), fixture.path(crest));
+    QCOMPARE(Imgcampeon->picturePath(), crest.isEmpty() ? QString() : fixture.path(crest));
+    // The table keeps its order.
+    QCOMPARE(items(control<ListBox>("LstEquipo")).size(), 2);
+    QCOMPARE(items(control<ListBox>("LstEquipo")).first(), first);
     QVERIFY(pickItem(CmbTemp1, "1951"));
     QVERIFY(!Imgcampeon->hasPicture());
     QVERIFY(pickItem(CmbTemp1, "1950"));
     QVERIFY(pickItem(CmbTemp1, "1960")); // no rows: the crest of "" is not there either
     QVERIFY(!Imgcampeon->hasPicture());
+}
+
+void StandingsViewTest::tableFollowsTheBox_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("season");
+    QTest::newRow("wheel") << "wheel"
+                           << "1951";
+    QTest::newRow("Down") << "Down"
+                          << "1951";
+    QTest::newRow("Up") << "Up"
+                        << "1949";
+    QTest::newRow("typed and Return") << "1960"
+                                      << "1960";
+}
+
+// Whatever the user does to the season box, the table shows the season the box shows.
+void StandingsViewTest::tableFollowsTheBox() {
+    QFETCH(QString, how);
+    QFETCH(QString, season);
+    LeagueFixture fixture;
+    for (const char* year : {"1949", "1950", "1951", "1960"})
+        fixture.addStanding(year, QStringLiteral("Club %1").arg(year), 1, 30, 40, 10, "C");
+    QVERIFY(openWindow(fixture));
+    auto* CmbTemp1 = control<DropDown>("CmbTemp1");
+    QVERIFY(CmbTemp1);
+    QVERIFY(pickItem(CmbTemp1, "1950"));
+    CmbTemp1->setFocus();
+    if (how == u"wheel") {
+        const QPoint centre = CmbTemp1->rect().center();
+        QWheelEvent wheel(centre, CmbTemp1->mapToGlobal(centre), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(CmbTemp1, &wheel);
+    } else if (how == u"Down" || how == u"Up") {
+        QTest::keyClick(CmbTemp1, how == u"Down" ? Qt::Key_Down : Qt::Key_Up);
+    } else {
+        CmbTemp1->lineEdit()->selectAll();
+        QTest::keyClicks(CmbTemp1, how);
+        QTest::keyClick(CmbTemp1, Qt::Key_Return);
+    }
+    QCOMPARE(CmbTemp1->text(), season);
+    QCOMPARE(control<QLabel>("LblTemporada")->text(), QStringLiteral("Temporada ") + season);
+    QCOMPARE(items(control<ListBox>("LstEquipo")), QStringList{QStringLiteral("Club ") + season});
 }
 
 void StandingsViewTest::clubPanel() {
