@@ -87,15 +87,19 @@ void ListBox::selectItem(int index) {
 }
 
 void ListBox::setPaleYellow(bool paleYellow) {
-    QPalette pal = palette();
-    pal.setColor(QPalette::Base,
-                 paleYellow ? QColor(0xFF, 0xFF, 0xC0) : QWidget::palette().color(QPalette::Base));
-    setPalette(pal);
+    if (paleYellow)
+        setBackground(QColor(0xFF, 0xFF, 0xC0));
+    else
+        setPalette(QPalette());
 }
 
 void ListBox::setBackground(const QColor& colour) {
     QPalette pal = palette();
     pal.setColor(QPalette::Base, colour);
+    // A light scheme's colours: dark text, and white on blue for the selection.
+    pal.setColor(QPalette::Text, Qt::black);
+    pal.setColor(QPalette::Highlight, QColor(0x30, 0x8C, 0xC6));
+    pal.setColor(QPalette::HighlightedText, Qt::white);
     setPalette(pal);
 }
 
@@ -149,6 +153,30 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
     }
     setCurrentRow(currentRow(), QItemSelectionModel::ClearAndSelect);
     Q_EMIT clicked();
+}
+
+void ListBox::resizeEvent(QResizeEvent* event) {
+    QListWidget::resizeEvent(event);
+    // A bar would cover the one row; what does not fit shows in the tooltip.
+    const bool oneRow = contentsRect().height() < 2 * fontMetrics().height();
+    if (oneRow && !m_policiesBeforeOneRow) {
+        m_policiesBeforeOneRow = {horizontalScrollBarPolicy(), verticalScrollBarPolicy()};
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    } else if (!oneRow && m_policiesBeforeOneRow) {
+        setHorizontalScrollBarPolicy(m_policiesBeforeOneRow->first);
+        setVerticalScrollBarPolicy(m_policiesBeforeOneRow->second);
+        m_policiesBeforeOneRow.reset();
+    }
+}
+
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
+                                                              const QEvent* event) const {
+    // Ctrl would unselect the selected item; the list keeps a selection once it has one.
+    QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+    if (flags & QItemSelectionModel::Deselect)
+        flags = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
+    return flags;
 }
 
 bool ListBox::textFits(const QListWidgetItem* item) const {

@@ -2,11 +2,15 @@
 
 #include <QListWidget>
 #include <QPersistentModelIndex>
+#include <optional>
+#include <utility>
 
 // A list box as the views use it: items are appended in order (never sorted), a tab in an
 // item moves the rest to the next tab stop, and clicked() runs for a user's click on an item,
 // for Enter or Space on the current item and, at once, for an item selected from code. An
-// item whose text does not fit shows the whole text as its tooltip.
+// item once selected stays selected until another is (Ctrl+click does not unselect it). An
+// item whose text does not fit shows the whole text as its tooltip; a list that holds only
+// one row shows no scroll bar, which would cover that row.
 class ListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -19,6 +23,8 @@ public:
     QStringList items() const;
     // Selects item i and runs the click handler before returning.
     void selectItem(int index);
+    // A list that sets its own background sets its own text and selection colours with it,
+    // so that it reads the same under any colour scheme.
     void setPaleYellow(bool paleYellow);
     void setBackground(const QColor& colour);
 
@@ -38,9 +44,14 @@ Q_SIGNALS:
 protected:
     bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
 
 private:
     bool textFits(const QListWidgetItem* item) const;
 
     QPersistentModelIndex m_marked;
+    // The scroll bar policies (horizontal, vertical) the list had before it shrank to one row.
+    std::optional<std::pair<Qt::ScrollBarPolicy, Qt::ScrollBarPolicy>> m_policiesBeforeOneRow;
 };
