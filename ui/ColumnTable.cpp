@@ -11,6 +11,20 @@ void ColumnTable::link(const std::vector<ListBox*>& lists) {
         new ColumnTable(lists);
 }
 
+void ColumnTable::linkGroups(const std::vector<std::vector<ListBox*>>& groups) {
+    std::vector<ColumnTable*> tables;
+    for (const std::vector<ListBox*>& group : groups) {
+        if (!group.empty())
+            tables.push_back(new ColumnTable(group));
+    }
+    for (ColumnTable* table : tables) {
+        for (ColumnTable* other : tables) {
+            if (other != table)
+                table->m_otherGroups.push_back(other);
+        }
+    }
+}
+
 ColumnTable::ColumnTable(const std::vector<ListBox*>& lists)
     : QObject(lists.front())
     , m_lists(lists) {
@@ -23,13 +37,16 @@ ColumnTable::ColumnTable(const std::vector<ListBox*>& lists)
                 [this, list](QListWidgetItem* item) { markRow(list->row(item)); });
     }
     // The views connect their handlers after building the table; by the time the table shows,
-    // they are all there.
-    m_lists.front()->installEventFilter(this);
+    // they are all there. Coming back into a list by the keyboard puts the user on its row.
+    for (ListBox* list : m_lists)
+        list->installEventFilter(this);
 }
 
 bool ColumnTable::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show)
+    if (event->type() == QEvent::Show && watched == m_lists.front())
         setTabStops();
+    else if (event->type() == QEvent::FocusIn)
+        markRow(static_cast<ListBox*>(watched)->currentRow());
     return QObject::eventFilter(watched, event);
 }
 
@@ -51,6 +68,17 @@ void ColumnTable::scrollTogether() {
 void ColumnTable::markRow(int row) {
     for (ListBox* list : m_lists)
         list->setMarkedRow(row);
+    if (row < 0)
+        return;
+    for (ColumnTable* other : m_otherGroups)
+        other->leave();
+}
+
+void ColumnTable::leave() {
+    for (ListBox* list : m_lists) {
+        list->setMarkedRow(-1);
+        list->clearSelection();
+    }
 }
 
 void ColumnTable::setTabStops() {

@@ -113,6 +113,7 @@ void HeadToHeadView::buildResult() {
         {"LblTempJorn64", "LblResultado64"},
     };
     const int goalsLeft = seasonWidth + matchdayWidth;
+    std::vector<std::vector<ListBox*>> groups;
     for (int g = 0; g < FixtureHistory::groupCount; ++g) {
         const int left = 240 + g * groupPitch;
         Controls::label(Frame3, headings[g][0], QStringLiteral("Temp.      Jorn."),
@@ -127,8 +128,9 @@ void HeadToHeadView::buildResult() {
                                   {left + goalsLeft, listTop, goalsWidth, listHeight});
         group[3] = Controls::list(Frame3, names[g][3],
                                   {left + goalsLeft + goalsWidth, listTop, goalsWidth, listHeight});
-        ColumnTable::link({group.begin(), group.end()});
+        groups.emplace_back(group.begin(), group.end());
     }
+    ColumnTable::linkGroups(groups);
     LstEstad6 = Controls::list(Frame3, "LstEstad6",
                                {summaryLeft, listTop, summaryLabelWidth, summaryHeight});
     LstEstad62 = Controls::list(

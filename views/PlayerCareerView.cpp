@@ -78,6 +78,7 @@ void PlayerCareerView::buildGoals() {
         {"List13", "List14", "List15"}, {"List16", "List17", "List18"},
         {"List19", "List20", "List21"},
     };
+    std::vector<std::vector<ListBox*>> groups;
     for (int g = 0; g < PlayerCareerLayout::groupCount; ++g) {
         const int left = 240 + g * groupPitch;
         const bool last = g == PlayerCareerLayout::groupCount - 1;
@@ -88,8 +89,9 @@ void PlayerCareerView::buildGoals() {
         group[2] = Controls::list(Frame7, names[g][2],
                                   {left + seasonWidth + matchdayWidth, goalsTop,
                                    goalWidth + (last ? scrollBarWidth : 0), goalsHeight});
-        ColumnTable::link({group.begin(), group.end()});
+        groups.emplace_back(group.begin(), group.end());
     }
+    ColumnTable::linkGroups(groups);
 
     Controls::label(Frame7, "LblTotalGoles", QStringLiteral("Total Goles"),
                     {summaryLeft, goalsTop, 1200, headerHeight});

@@ -71,6 +71,7 @@ void TopScorersView::buildControls() {
 
     FraGoleadores = Controls::frame(this, "FraGoleadores", QStringLiteral("Goleadores"),
                                     {4140, margin, 15560, 9500});
+    std::vector<std::vector<ListBox*>> groups;
     for (int pair = 0; pair < ScorerColumns::pairCount; ++pair) {
         const int left = pairLeft + pair * pairStep;
         const auto [namesName, goalsName] = pairNames[pair];
@@ -89,8 +90,9 @@ void TopScorersView::buildControls() {
                               2 * m_pairs[pair].names->frameWidth() + 1);
         for (ListBox* list : {m_pairs[pair].names, m_pairs[pair].goals})
             Twips::setHeight(list, listHeight);
-        ColumnTable::link({m_pairs[pair].names, m_pairs[pair].goals});
+        groups.push_back({m_pairs[pair].names, m_pairs[pair].goals});
     }
+    ColumnTable::linkGroups(groups);
 }
 
 void TopScorersView::showFromMatchday(const QString& club, const QString& season) {

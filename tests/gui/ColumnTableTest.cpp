@@ -20,6 +20,8 @@ private Q_SLOTS:
     void markFollowsTheRow_data();
     void markFollowsTheRow();
     void clearingDropsTheMark();
+    void onlyOneGroupIsMarked_data();
+    void onlyOneGroupIsMarked();
     void scrollTogether();
     void tabStops_data();
     void tabStops();
@@ -114,6 +116,50 @@ void ColumnTableTest::clearingDropsTheMark() {
     }
     for (ListBox* list : m_lists)
         QCOMPARE(list->markedRow(), -1);
+}
+
+void ColumnTableTest::onlyOneGroupIsMarked_data() {
+    QTest::addColumn<bool>("keyboard");
+    QTest::newRow("click") << false;
+    QTest::newRow("Tab and arrow keys") << true;
+}
+
+// A table in three groups of two lists: the row the user is on is marked in its group only,
+// and no other group keeps a selected or marked row.
+void ColumnTableTest::onlyOneGroupIsMarked() {
+    QFETCH(bool, keyboard);
+    QWidget page;
+    std::vector<std::vector<ListBox*>> groups(3);
+    for (int g = 0; g < 3; ++g) {
+        for (int c = 0; c < 2; ++c) {
+            auto* list = new ListBox(&page);
+            Twips::place(list, (2 * g + c) * 1000, 0, 1000, 3000);
+            for (int row = 0; row < 10; ++row)
+                list->addItem(QString::number(row));
+            groups[g].push_back(list);
+        }
+    }
+    ColumnTable::linkGroups(groups);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    for (int g = 0; g < 3; ++g) {
+        ListBox* list = groups[g][0];
+        if (keyboard) {
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Down);
+        } else {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              list->visualItemRect(list->item(g + 2)).center());
+        }
+        const int row = keyboard ? 1 : g + 2;
+        for (int other = 0; other < 3; ++other) {
+            for (ListBox* each : groups[other]) {
+                QCOMPARE(each->markedRow(), other == g ? row : -1);
+                if (other != g)
+                    QVERIFY(each->selectedItems().isEmpty());
+            }
+        }
+    }
 }
 
 void ColumnTableTest::scrollTogether() {
