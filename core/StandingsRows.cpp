@@ -67,4 +67,18 @@ ClubGroups clubSeasons(RecordSet& RsTemporad, const QString& club) {
     return shown;
 }
 
+QString champion(const std::vector<SeasonRow>& table) {
+    QString club;
+    int best = 0;
+    for (const SeasonRow& row : table) {
+        bool isNumber = false;
+        const int puesto = row.puesto.toInt(&isNumber);
+        if (isNumber && puesto >= 1 && (best == 0 || puesto < best)) {
+            best = puesto;
+            club = row.equipo;
+        }
+    }
+    return club;
+}
+
 } // namespace StandingsRows

@@ -32,6 +32,10 @@ struct SeasonRow {
 };
 // The rows of RsTemporad for the season, in the record set's order.
 std::vector<SeasonRow> seasonTable(RecordSet& RsTemporad, const QString& season);
+// The season's champion: the club of the row with position 1, else of the best position (the
+// first of equals); rows without a position (clubs of the second division, which sort first)
+// never are. Empty when no row has a position.
+QString champion(const std::vector<SeasonRow>& table);
 
 // One season of a club, as the club panel shows it.
 struct ClubRow {

@@ -59,6 +59,7 @@ void StandingsView::buildClubPanel() {
         {"LblTemp6", "List6", "LblIncidencia7", "List7"},
         {"LblTemp8", "List8", "LblIncidencia9", "List9"},
     };
+    std::vector<std::vector<ListBox*>> groups;
     for (std::size_t i = 0; i < m_clubGroups.size(); ++i) {
         const int left = 3900 + static_cast<int>(i) * groupStep;
         const int right = left + seasonWidth;
@@ -72,8 +73,9 @@ void StandingsView::buildClubPanel() {
             Controls::list(Fraclasi1, names[i][3],
                            {right, clubListTop, incidenceWidth, clubListHeight}),
         };
-        ColumnTable::link({m_clubGroups[i].season, m_clubGroups[i].incidence});
+        groups.push_back({m_clubGroups[i].season, m_clubGroups[i].incidence});
     }
+    ColumnTable::linkGroups(groups);
 
     connect(m_picker, &Picker::picked, this, &StandingsView::onClubPicked);
     connect(m_picker, &Picker::emptied, this, &StandingsView::onOk);
@@ -130,8 +132,9 @@ void StandingsView::onSeasonPicked() {
     const QString season = CmbTemp1->text();
     LblTemporada->setText(QStringLiteral("Temporada ") + season);
 
-    for (const StandingsRows::SeasonRow& row :
-         StandingsRows::seasonTable(m_state.RsTemporad, season)) {
+    const std::vector<StandingsRows::SeasonRow> table =
+        StandingsRows::seasonTable(m_state.RsTemporad, season);
+    for (const StandingsRows::SeasonRow& row : table) {
         LstIncidencia->addItem(row.incidence);
         LstPuesto->addItem(row.puesto);
         LstEquipo->addItem(row.equipo);
@@ -139,8 +142,7 @@ void StandingsView::onSeasonPicked() {
         LstGF->addItem(row.gf);
         LstGC->addItem(row.gc);
     }
-    // The champion is the club of the first row, whatever position that row gives.
-    PictureFiles::showBmp(Imgcampeon, m_state.folder, LstEquipo->itemText(0));
+    PictureFiles::showBmp(Imgcampeon, m_state.folder, StandingsRows::champion(table));
 }
 
 void StandingsView::onClubPicked() {
