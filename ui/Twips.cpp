@@ -28,12 +28,11 @@ void apply(QWidget* widget) {
     if (minTop.isValid()) {
         const int minHeight = widget->property("twipsShownMinHeight").toInt();
         const int maxBottom = widget->property("twipsShownMaxBottom").toInt();
+        // The bounds come first: what cannot be shown between them scrolls.
         top = std::max(top, minTop.toInt());
-        height = std::max(height, minHeight);
-        if (top + height > maxBottom) {
-            height = std::max(maxBottom - top, minHeight);
+        height = std::min(std::max(height, minHeight), maxBottom - minTop.toInt());
+        if (top + height > maxBottom)
             top = maxBottom - height;
-        }
     }
     widget->setGeometry(Twips::toPixels(Twips::left(widget)), Twips::toPixels(top),
                         Twips::toPixels(std::max(0, Twips::width(widget))),

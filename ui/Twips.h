@@ -20,9 +20,10 @@ void setTop(QWidget* widget, int top);
 // A negative height shows as 0; the value asked for is what height() reports.
 void setHeight(QWidget* widget, int height);
 void setSize(QWidget* widget, int width, int height);
-// Bounds on what is shown, whatever place is asked for: the shown top is at least minTop, the
-// shown height at least minHeight and the shown bottom at most maxBottom (the top moves up
-// when the height needs it). left/top/width/height still report the place asked for.
+// Bounds on what is shown, whatever place is asked for: the shown top is at least minTop and
+// the shown bottom at most maxBottom; within them the shown height is at least minHeight (the
+// top moves up when the height needs it, never above minTop). left/top/width/height still
+// report the place asked for.
 void setShownBounds(QWidget* widget, int minTop, int minHeight, int maxBottom);
 
 } // namespace Twips

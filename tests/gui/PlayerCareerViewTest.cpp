@@ -54,6 +54,8 @@ private Q_SLOTS:
     void groups();
     void seasonSummary_data();
     void seasonSummary();
+    void longSummaryScrollsInsideTheFrame_data();
+    void longSummaryScrollsInsideTheFrame();
     void twoClubsInOneSeason();
     void nullValues();
     void photo_data();
@@ -174,6 +176,45 @@ void PlayerCareerViewTest::seasonSummary() {
         QCOMPARE(Twips::top(list), top);
         QCOMPARE(Twips::height(list), height);
     }
+}
+
+void PlayerCareerViewTest::longSummaryScrollsInsideTheFrame_data() {
+    QTest::addColumn<int>("seasons");
+    QTest::newRow("41 seasons") << 41;
+    QTest::newRow("72 seasons") << 72;
+}
+
+// However many seasons, the summary stays below the total and inside the frame, and every
+// row of it can be reached by scrolling.
+void PlayerCareerViewTest::longSummaryScrollsInsideTheFrame() {
+    QFETCH(int, seasons);
+    LeagueFixture fixture = league();
+    for (int s = 0; s < seasons; ++s)
+        fixture.addGoal(QString::number(1929 + s), "04", Sevilla, player, 1);
+    QVERIFY(openWindow(fixture));
+    pickPlayer();
+    const QWidget* Text4 = control<TextBox>("Text4");
+    const auto* Frame7 = control<QGroupBox>("Frame7");
+    QVERIFY(Text4 && Frame7);
+    for (const char* name : {"LstNJug", "LstAJug"}) {
+        const ListBox* list = control<ListBox>(name);
+        QCOMPARE(list->count(), seasons);
+        QVERIFY2(list->geometry().top() >= Text4->geometry().bottom(), name);
+        QVERIFY2(list->geometry().bottom() <= Frame7->contentsRect().bottom(), name);
+    }
+    auto* LstAJug = control<ListBox>("LstAJug");
+    QScrollBar* bar = LstAJug->verticalScrollBar();
+    // The list lays its items out when the event loop comes round.
+    QCoreApplication::processEvents();
+    QVERIFY(bar->isVisible());
+    const auto rowShown = [LstAJug](int row) {
+        const QRect rect = LstAJug->visualItemRect(LstAJug->item(row));
+        return rect.top() >= 0 && rect.bottom() <= LstAJug->viewport()->height();
+    };
+    bar->setValue(bar->minimum());
+    QVERIFY(rowShown(0));
+    bar->setValue(bar->maximum());
+    QVERIFY(rowShown(seasons - 1));
 }
 
 void PlayerCareerViewTest::twoClubsInOneSeason() {
