@@ -1,5 +1,6 @@
 #include "core/ModFicheros.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -11,12 +12,24 @@ bool isPlainFileName(const QString& fileName) {
            fileName != QLatin1String(".") && fileName != QLatin1String("..");
 }
 
+// The one file of the folder named so without regard to case; empty when none or several.
+QString onlyFileIgnoringCase(const QString& folder, const QString& fileName) {
+    const QDir dir(folder);
+    QString found;
+    // Only the folder's own entries: a name from the listing holds no separator.
+    for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (entry.compare(fileName, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!found.isEmpty())
+            return QString();
+        found = entry;
+    }
+    return found.isEmpty() ? QString() : folder + u'/' + found;
+}
+
 int existingLength(const QString& folder, const QString& name, const QString& extension) {
-    const QString path = ModFicheros::picturePath(folder, name, extension);
-    if (path.isEmpty())
-        return 0;
-    const QFileInfo info(path);
-    return info.isFile() ? static_cast<int>(info.fileName().size()) : 0;
+    const QString path = ModFicheros::findPicture(folder, name, extension);
+    return path.isEmpty() ? 0 : static_cast<int>(QFileInfo(path).fileName().size());
 }
 
 } // namespace
@@ -30,6 +43,16 @@ QString picturePath(const QString& folder, const QString& name, const QString& e
     if (!isPlainFileName(name) || !isPlainFileName(fileName))
         return QString();
     return folder + u'/' + fileName;
+}
+
+QString findPicture(const QString& folder, const QString& name, const QString& extension) {
+    const QString path = picturePath(folder, name, extension);
+    if (path.isEmpty())
+        return QString();
+    if (QFileInfo(path).isFile())
+        return path;
+    const QString other = onlyFileIgnoringCase(folder, name + extension);
+    return !other.isEmpty() && QFileInfo(other).isFile() ? other : QString();
 }
 
 int ExisteBmp(const QString& folder, const QString& name) {

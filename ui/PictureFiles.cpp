@@ -6,17 +6,11 @@
 namespace PictureFiles {
 
 void showBmp(PictureBox* image, const QString& folder, const QString& name) {
-    if (ModFicheros::ExisteBmp(folder, name))
-        image->setPicture(ModFicheros::picturePath(folder, name, QStringLiteral(".bmp")));
-    else
-        image->clearPicture();
+    image->setPicture(ModFicheros::findPicture(folder, name, QStringLiteral(".bmp")));
 }
 
 void showJpg(PictureBox* image, const QString& folder, const QString& name) {
-    if (ModFicheros::ExisteJpg(folder, name))
-        image->setPicture(ModFicheros::picturePath(folder, name, QStringLiteral(".jpg")));
-    else
-        image->clearPicture();
+    image->setPicture(ModFicheros::findPicture(folder, name, QStringLiteral(".jpg")));
 }
 
 } // namespace PictureFiles

@@ -4,8 +4,9 @@
 
 class PictureBox;
 
-// Shows a picture file of the program's folder in an image, or clears the image when the
-// file is not there: a club's crest (.bmp), a stadium or player photo (.jpg).
+// Shows a picture file of the league's folder in an image (found as ModFicheros finds it), or
+// clears the image when the file is not there: a club's crest (.bmp), a stadium or player photo
+// (.jpg).
 namespace PictureFiles {
 
 void showBmp(PictureBox* image, const QString& folder, const QString& name);

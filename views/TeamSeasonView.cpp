@@ -171,12 +171,15 @@ void TeamSeasonView::showSeason(const QString& club, bool loadPictures) {
         ImgEscudo->clearPicture();
         ImgCampo->clearPicture();
     } else {
-        const QString stadium = record->stadium.toText();
         LstNombre->addItem(record->fullName);
-        LstEstadio->addItem(stadium);
+        LstEstadio->addItem(record->stadium.toText());
         if (loadPictures) {
             PictureFiles::showBmp(ImgEscudo, m_state.folder, record->name);
-            PictureFiles::showJpg(ImgCampo, m_state.folder, stadium);
+            // A club without a stadium has no photo of one.
+            if (record->stadium.isNull())
+                ImgCampo->clearPicture();
+            else
+                PictureFiles::showJpg(ImgCampo, m_state.folder, record->stadium.toText());
         }
         season =
             clubSeasonMatches(m_state.RsPartidos, m_state.Equipos, record->key, Combo2->text());

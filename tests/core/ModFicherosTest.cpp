@@ -5,7 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// Picture files are found only as exactly the named file in the program's folder.
+// Picture files are found as exactly the named file in the league's folder, else as the one
+// file of that folder whose name differs only in case.
 class ModFicherosTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -13,6 +14,7 @@ private Q_SLOTS:
     void lookup_data();
     void lookup();
     void pathJoinsWithSlash();
+    void foundFileIsTheOneOnDisk();
     void refusedNamesHaveNoPath();
 
 private:
@@ -33,9 +35,11 @@ void ModFicherosTest::initTestCase() {
     QVERIFY(QDir(m_root.path()).mkpath(QStringLiteral("prog/sub")));
     QVERIFY(QDir(m_root.path()).mkpath(QStringLiteral("prog/Carpeta.bmp")));
     m_folder = m_root.filePath(QStringLiteral("prog"));
-    for (const char* name : {"prog/Barcelona.bmp", "prog/Nou Camp.jpg", "prog/Zarra.jpg",
-                             "prog/B*.bmp", "prog/Bar\\ca.bmp", "prog/..bmp", "prog/...bmp",
-                             "prog/sub/Betis.bmp", "Fuera.bmp", "prog/Real Sociedad.jpg"})
+    for (const char* name :
+         {"prog/Barcelona.bmp", "prog/Nou Camp.jpg", "prog/Zarra.jpg", "prog/B*.bmp",
+          "prog/Bar\\ca.bmp", "prog/..bmp", "prog/...bmp", "prog/sub/Betis.bmp", "Fuera.bmp",
+          "prog/Real Sociedad.jpg", "prog/Real Madrid.BMP", "prog/Osasuna.bmp", "prog/OSASUNA.bmp",
+          "prog/Celta.BMP", "prog/CELTA.bmp"})
         touch(QString::fromUtf8(name));
 }
 
@@ -48,7 +52,14 @@ void ModFicherosTest::lookup_data() {
     QTest::newRow("photo present, blank inside") << "Nou Camp" << true << 12;
     QTest::newRow("other extension") << "Barcelona" << true << 0;
     QTest::newRow("missing") << "Sevilla" << false << 0;
-    QTest::newRow("case differs") << "barcelona" << false << 0;
+    QTest::newRow("case differs: the one such file") << "barcelona" << false << 13;
+    QTest::newRow("extension in capitals") << "Real Madrid" << false << 15;
+    QTest::newRow("two files differ only in case: the exact one") << "Osasuna" << false << 11;
+    QTest::newRow("two files differ only in case: none") << "osasuna" << false << 0;
+    QTest::newRow("two such files, neither exact") << "Celta" << false << 0;
+    QTest::newRow("case differs, folder of that name") << "carpeta" << false << 0;
+    QTest::newRow("case differs, in a subfolder") << "sub/betis" << false << 0;
+    QTest::newRow("case differs, outside the folder") << "../fuera" << false << 0;
     QTest::newRow("empty name, no .bmp") << "" << false << 0;
     QTest::newRow("prefix only") << "Barce" << false << 0;
     QTest::newRow("star is a plain character") << "B*" << false << 6;
@@ -85,6 +96,14 @@ void ModFicherosTest::pathJoinsWithSlash() {
              folder + QStringLiteral("/.bmp"));
     touch(QStringLiteral("only-extension/.bmp"));
     QCOMPARE(ModFicheros::ExisteBmp(folder, QString()), 4);
+}
+
+void ModFicherosTest::foundFileIsTheOneOnDisk() {
+    QCOMPARE(
+        ModFicheros::findPicture(m_folder, QStringLiteral("real madrid"), QStringLiteral(".bmp")),
+        m_folder + QStringLiteral("/Real Madrid.BMP"));
+    QCOMPARE(ModFicheros::findPicture(m_folder, QStringLiteral("Osasuna"), QStringLiteral(".bmp")),
+             m_folder + QStringLiteral("/Osasuna.bmp"));
 }
 
 void ModFicherosTest::refusedNamesHaveNoPath() {

@@ -43,6 +43,8 @@ private Q_SLOTS:
     void seasonPickWithoutClub();
     void okEmptiesTheView();
     void matchdayJump();
+    void seasonBoxKeysShowTheirSeason();
+    void nullStadiumHasNoPhoto();
 
 private:
     bool pickClub(const char* typed, const char* club);
@@ -254,6 +256,43 @@ void TeamSeasonViewTest::matchdayJump() {
     control<ListBox>("LstLocal3")->setFocus();
     QCOMPARE(control<DropDown>("CmbJorn3")->text(), "05");
     QCOMPARE(items(control<ListBox>("LstLocal3")), (QStringList{"Bosque", "Cumbre"}));
+}
+
+// Down on the season box shows the next season's matches, and a matchday clicked then opens
+// that season's matchday.
+void TeamSeasonViewTest::seasonBoxKeysShowTheirSeason() {
+    LeagueFixture fixture;
+    addClubs(fixture);
+    addSeason(fixture, "1929", 3);
+    addSeason(fixture, "1930", 3);
+    addSeason(fixture, "1931", 3);
+    QVERIFY(openWindow(fixture));
+    QVERIFY(pickClub("a", "Alba"));
+    QVERIFY(pickItem(Combo2, "1929"));
+    Combo2->setFocus();
+    QTest::keyClick(Combo2, Qt::Key_Down);
+    QTest::keyClick(Combo2, Qt::Key_Down);
+    QCOMPARE(Combo2->text(), "1931");
+    QVERIFY(clickItem(LstJorn1, 2));
+    QCOMPARE(currentTab(), 2);
+    QCOMPARE(control<DropDown>("CmbTemp3")->text(), "1931");
+    QCOMPARE(control<DropDown>("CmbJorn3")->text(), "03");
+}
+
+// A Null stadium names no photo; an empty one still looks for the file named ".jpg".
+void TeamSeasonViewTest::nullStadiumHasNoPhoto() {
+    LeagueFixture fixture;
+    addClubs(fixture);
+    addSeason(fixture, "1929", 1);
+    QVERIFY(fixture.addPicture(QStringLiteral(".jpg")));
+    QVERIFY(openWindow(fixture));
+    auto* ImgCampo = control<PictureBox>("ImgCampo");
+    QVERIFY(ImgCampo);
+    QVERIFY(pickClub("d", "Duna"));
+    QCOMPARE(ImgCampo->picturePath(), fixture.path(QStringLiteral(".jpg")));
+    clickButton(control<QPushButton>("CmdOK"));
+    QVERIFY(pickClub("c", "Cumbre"));
+    QVERIFY(!ImgCampo->hasPicture());
 }
 
 QTEST_MAIN(TeamSeasonViewTest)
