@@ -1,5 +1,7 @@
 #include "app/FrmPelotrix.h"
+#include "app/InstalledQt.h"
 #include "app/TerminationSignals.h"
+#include "core/LeagueLocation.h"
 #include "ui/CaptionFont.h"
 #include "ui/MessageBox.h"
 
@@ -7,12 +9,16 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    InstalledQt::useOnlyInstalledPlugins();
     QApplication app(argc, argv);
+    InstalledQt::loadSpanishTexts();
     // Ties the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("pelotrix"));
     quitOnTerminationSignals();
     QApplication::setFont(captionFont());
-    FrmPelotrix window(QCoreApplication::applicationDirPath());
+    // `pelotrix FILE` opens that league; without it, futbol.mdb beside the program.
+    FrmPelotrix window(
+        LeagueLocation::fromArguments(app.arguments(), QCoreApplication::applicationDirPath()));
     if (!window.startupError().isEmpty()) {
         std::fprintf(stderr, "pelotrix: %s\n", qPrintable(window.startupError()));
         MessageBox::critical(QStringLiteral("El Pelotrix"), window.startupError());
