@@ -1,11 +1,13 @@
 #include "app/FrmPelotrix.h"
 
+#include "core/LeagueLocation.h"
 #include "core/LeagueSeasons.h"
 #include "core/Lookups.h"
 #include "core/WindowState.h"
 #include "data/IsolatedReader.h"
 #include "ui/CaptionFont.h"
 #include "ui/DropDown.h"
+#include "ui/TabPage.h"
 #include "ui/TextBox.h"
 #include "ui/Twips.h"
 #include "views/AllTimeView.h"
@@ -18,7 +20,10 @@
 #include "views/TopScorersView.h"
 
 #include <QIcon>
+#include <QResizeEvent>
+#include <QScrollArea>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace {
 
@@ -43,6 +48,9 @@ template <class T> T* viewControl(const QObject& window, const char* name) {
 } // namespace
 
 FrmPelotrix::FrmPelotrix(const QString& folder, QWidget* parent)
+    : FrmPelotrix(LeagueLocation::inFolder(folder), parent) {}
+
+FrmPelotrix::FrmPelotrix(const LeagueLocation& league, QWidget* parent)
     : QMainWindow(parent) {
     setObjectName(QStringLiteral("FrmPelotrix"));
     setWindowTitle(QStringLiteral("El Pelotrix"));
@@ -51,13 +59,12 @@ FrmPelotrix::FrmPelotrix(const QString& folder, QWidget* parent)
     setWindowIcon(pelotrixIcon());
     setFont(captionFont());
 
-    const QString path = folder + QStringLiteral("/futbol.mdb");
-    ReadResult read = openLeagueDatabase(path);
+    ReadResult read = openLeagueDatabase(league.database);
     if (!read.ok()) {
         m_startupError = read.error;
         return;
     }
-    m_state = std::make_unique<WindowState>(folder, std::move(read.database));
+    m_state = std::make_unique<WindowState>(league.folder, std::move(read.database));
     buildViews();
     wireJumps();
     fillStartupLists();
@@ -86,15 +93,28 @@ void FrmPelotrix::buildViews() {
     m_playerCareer = new PlayerCareerView(*m_state);
     m_allTime = new AllTimeView(*m_state);
 
-    SSTab1->addTab(m_standings, QStringLiteral("Clasificaciones"));
-    SSTab1->addTab(m_teamSeason, QStringLiteral("Partidos de Equipos"));
-    SSTab1->addTab(m_matchday, QStringLiteral("Jornada"));
-    SSTab1->addTab(m_topScorers, QStringLiteral("Pichichis"));
-    SSTab1->addTab(m_resultStats, QStringLiteral("Estadísticas de Resultados"));
-    SSTab1->addTab(m_headToHead, QStringLiteral("Historia de un Partido"));
-    SSTab1->addTab(m_playerCareer, QStringLiteral("Jugadores"));
-    SSTab1->addTab(m_allTime, QStringLiteral("Varios"));
+    SSTab1->addTab(TabPage::scrolling(m_standings), QStringLiteral("Clasificaciones"));
+    SSTab1->addTab(TabPage::scrolling(m_teamSeason), QStringLiteral("Partidos de Equipos"));
+    SSTab1->addTab(TabPage::scrolling(m_matchday), QStringLiteral("Jornada"));
+    SSTab1->addTab(TabPage::scrolling(m_topScorers), QStringLiteral("Pichichis"));
+    SSTab1->addTab(TabPage::scrolling(m_resultStats), QStringLiteral("Estadísticas de Resultados"));
+    SSTab1->addTab(TabPage::scrolling(m_headToHead), QStringLiteral("Historia de un Partido"));
+    SSTab1->addTab(TabPage::scrolling(m_playerCareer), QStringLiteral("Jugadores"));
+    SSTab1->addTab(TabPage::scrolling(m_allTime), QStringLiteral("Varios"));
     SSTab1->setCurrentIndex(1);
+    // The first keystrokes go to the tab's first box, at start and after every tab change.
+    TabPage::focusFirstBox(SSTab1->currentWidget());
+    connect(SSTab1, &QTabWidget::currentChanged, this,
+            [this] { TabPage::focusFirstBox(SSTab1->currentWidget()); });
+}
+
+void FrmPelotrix::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // On a screen smaller than the layout the tab control shrinks to the window, and its
+    // pages scroll; it never grows beyond its laid-out size.
+    if (SSTab1)
+        SSTab1->resize(std::min(Twips::toPixels(tabWidth), centralWidget()->width()),
+                       std::min(Twips::toPixels(tabHeight), centralWidget()->height()));
 }
 
 void FrmPelotrix::wireJumps() {

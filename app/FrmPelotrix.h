@@ -13,6 +13,7 @@ class StandingsView;
 class TeamSeasonView;
 class TopScorersView;
 class WindowState;
+struct LeagueLocation;
 
 // The one window: opens the league database of a folder, builds the eight views on the tab
 // control and wires the jumps between them. When the database cannot be read the window
@@ -20,7 +21,9 @@ class WindowState;
 class FrmPelotrix : public QMainWindow {
     Q_OBJECT
 public:
+    // futbol.mdb of the folder, with the folder's pictures.
     explicit FrmPelotrix(const QString& folder, QWidget* parent = nullptr);
+    explicit FrmPelotrix(const LeagueLocation& league, QWidget* parent = nullptr);
     ~FrmPelotrix() override;
 
     // Empty when start-up succeeded; else the reason, in Spanish, naming the file.
@@ -30,6 +33,9 @@ public:
     QString NombredeEquipo(int CodEquipo);
     QString Incidencia(const QString& CodInci) const;
     int SumaGolJug(const QString& Tempo, const QString& Nombrejug);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildViews();

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-// Everything the views share for the life of the window: the program's folder, the league
+// Everything the views share for the life of the window: the league's folder, the league
 // tables with their seven record sets, and the window-level texts and marks.
 class WindowState {
 public:
@@ -14,7 +14,7 @@ public:
     WindowState(const WindowState&) = delete;
     WindowState& operator=(const WindowState&) = delete;
 
-    const QString folder; // the program's folder: the database and the pictures
+    const QString folder; // the league's folder: the pictures
 
 private:
     const LeagueDatabase m_baseDatos; // the tables the record sets read; declared before them

@@ -12,6 +12,8 @@ class ProgramStartTest : public QObject {
 private Q_SLOTS:
     void failingStart_data();
     void failingStart();
+    void namedFileFailingStart_data();
+    void namedFileFailingStart();
 };
 
 namespace {
@@ -77,6 +79,36 @@ void ProgramStartTest::failingStart() {
     QVERIFY2(errors.contains(database), qPrintable(errors));
     QVERIFY2(errors.contains(reason), qPrintable(errors));
     QCOMPARE(process.readAllStandardOutput(), QByteArray());
+}
+
+// `pelotrix FILE` says the same of the file it was given, wherever the program is.
+void ProgramStartTest::namedFileFailingStart_data() {
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no such file") << false << "No se encuentra";
+    QTest::newRow("not a database") << true << "liga.mdb";
+}
+
+void ProgramStartTest::namedFileFailingStart() {
+    QFETCH(bool, exists);
+    QFETCH(QString, reason);
+    LeagueFixture fixture;
+    const QString database = fixture.path(QStringLiteral("liga.mdb"));
+    if (exists) {
+        QFile file(database);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(8192, 'x'));
+    }
+    QProcess process;
+    process.start(qEnvironmentVariable("PELOTRIX_BIN_DIR") + QStringLiteral("/pelotrix"),
+                  {database});
+    QVERIFY(process.waitForStarted());
+    QVERIFY2(process.waitForFinished(60000), "the program kept running: a window was shown");
+    const QString errors = QString::fromUtf8(process.readAllStandardError());
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QVERIFY(process.exitCode() != 0);
+    QVERIFY2(errors.contains(database), qPrintable(errors));
+    QVERIFY2(errors.contains(reason), qPrintable(errors));
 }
 
 QTEST_GUILESS_MAIN(ProgramStartTest)

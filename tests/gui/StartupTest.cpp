@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 
 // The window as start-up leaves it: every tab laid out, the season and matchday lists
@@ -189,8 +190,10 @@ void StartupTest::nothingShown() {
     for (const PictureBox* picture : GuiTestBase::window()->findChildren<PictureBox*>())
         QVERIFY2(!picture->hasPicture(), qPrintable(picture->objectName()));
     QCOMPARE(control<QLabel>("LblTemporada")->text(), QString());
-    QVERIFY(control<PictureBox>("ImgCampo")->parentWidget() ==
-            control<QTabWidget>("SSTab1")->widget(1));
+    // The image stands on the tab's view itself, in no frame.
+    const auto* page = qobject_cast<QScrollArea*>(control<QTabWidget>("SSTab1")->widget(1));
+    QVERIFY(page);
+    QVERIFY(control<PictureBox>("ImgCampo")->parentWidget() == page->widget());
 }
 
 void StartupTest::buttons() {

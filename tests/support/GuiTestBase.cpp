@@ -1,5 +1,6 @@
 #include "tests/support/GuiTestBase.h"
 
+#include "core/LeagueLocation.h"
 #include "tests/support/LeagueFixture.h"
 #include "ui/DropDown.h"
 #include "ui/ListBox.h"
@@ -30,9 +31,13 @@ FrmPelotrix* GuiTestBase::openWindow(const LeagueFixture& fixture) {
 }
 
 FrmPelotrix* GuiTestBase::openWindow(const QString& folder) {
+    return openWindow(LeagueLocation::inFolder(folder));
+}
+
+FrmPelotrix* GuiTestBase::openWindow(const LeagueLocation& league) {
     m_window.reset();
     m_messages.clear();
-    auto window = std::make_unique<FrmPelotrix>(folder);
+    auto window = std::make_unique<FrmPelotrix>(league);
     if (!window->startupError().isEmpty()) {
         QTest::qFail(qPrintable(window->startupError()), __FILE__, __LINE__);
         return nullptr;

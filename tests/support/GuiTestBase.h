@@ -9,6 +9,7 @@
 
 class DropDown;
 class LeagueFixture;
+struct LeagueLocation;
 class ListBox;
 class QPushButton;
 class TextBox;
@@ -28,6 +29,8 @@ protected:
     FrmPelotrix* openWindow(const LeagueFixture& fixture);
     // The same over a folder that already holds its futbol.mdb.
     FrmPelotrix* openWindow(const QString& folder);
+    // The same over a league file and its folder.
+    FrmPelotrix* openWindow(const LeagueLocation& league);
     FrmPelotrix* window() const { return m_window.get(); }
 
     // The control of that name and kind; fails the test with the name and returns nullptr

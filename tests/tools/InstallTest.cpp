@@ -1,6 +1,7 @@
 #include "tests/support/ProgramRun.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -56,8 +57,13 @@ void InstallTest::desktopEntryAndIcons() {
                     QSettings::IniFormat);
     entry.beginGroup(QStringLiteral("Desktop Entry"));
     QCOMPARE(entry.value(u"Type"_qs).toString(), u"Application"_qs);
-    QCOMPARE(entry.value(u"Exec"_qs).toString(), u"pelotrix"_qs);
     QCOMPARE(entry.value(u"Icon"_qs).toString(), u"pelotrix"_qs);
+    // A file manager opens an Access file with the program, which is given the file.
+    QFile file(installed(QStringLiteral("share/applications/pelotrix.desktop")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QVERIFY(lines.contains("Exec=pelotrix %f"));
+    QVERIFY(lines.contains("MimeType=application/x-msaccess;application/vnd.ms-access;"));
     for (const int size : {16, 32, 48, 64, 256}) {
         const QImage icon(
             installed(QStringLiteral("share/icons/hicolor/%1x%1/apps/pelotrix.png").arg(size)));

@@ -1,0 +1,47 @@
+#include "ui/TabPage.h"
+
+#include "ui/DropDown.h"
+#include "ui/TextBox.h"
+
+#include <QScrollArea>
+
+namespace {
+
+bool isTabStop(const QWidget* widget) {
+    return (widget->focusPolicy() & Qt::TabFocus) && widget->isEnabled();
+}
+
+} // namespace
+
+namespace TabPage {
+
+QScrollArea* scrolling(QWidget* view) {
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    // The view fills the page, and never gets smaller than what its controls cover.
+    const QRect covered = view->childrenRect();
+    view->setMinimumSize(covered.right() + 1, covered.bottom() + 1);
+    area->setWidgetResizable(true);
+    area->setWidget(view);
+    return area;
+}
+
+void focusFirstBox(QWidget* page) {
+    QWidget* firstStop = nullptr;
+    for (QWidget* widget = page->nextInFocusChain(); widget != page;
+         widget = widget->nextInFocusChain()) {
+        if (!page->isAncestorOf(widget) || !isTabStop(widget))
+            continue;
+        if (qobject_cast<TextBox*>(widget) || qobject_cast<DropDown*>(widget)) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        if (!firstStop)
+            firstStop = widget;
+    }
+    if (firstStop)
+        firstStop->setFocus(Qt::TabFocusReason);
+}
+
+} // namespace TabPage
