@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QTextStream>
+#include <memory>
 
 namespace {
 
@@ -156,16 +157,29 @@ int demo(const QStringList& args, QTextStream& err) {
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char* argv[]) {
+// Only the demo draws pictures, which needs the GUI library; the rest is plain work on files.
+std::unique_ptr<QCoreApplication> application(int& argc, char* argv[]) {
+    if (argc < 2 || qstrcmp(argv[1], "demo") != 0)
+        return std::make_unique<QCoreApplication>(argc, argv);
     // The pictures are drawn off screen, so the tool runs where there is no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    // The tool says what it means on its own streams; Qt's own notes (such as a terminal
+    // without a desktop session having no XDG_RUNTIME_DIR) are not for its user.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+            QTextStream(stderr) << text << Qt::endl;
+    });
+    const std::unique_ptr<QCoreApplication> app = application(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    QStringList args = app.arguments();
+    QStringList args = QCoreApplication::arguments();
     args.removeFirst();
 
     if (args.size() == 1 &&
