@@ -71,7 +71,10 @@ FrmPelotrix::FrmPelotrix(const LeagueLocation& league, QWidget* parent)
 }
 
 FrmPelotrix::~FrmPelotrix() {
-    // The views read the state as long as they live, so they go first.
+    // The views read the state as long as they live, so they go first; the tabs going with
+    // them are no tab change.
+    if (SSTab1)
+        SSTab1->disconnect(this);
     delete centralWidget();
 }
 

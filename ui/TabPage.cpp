@@ -34,14 +34,14 @@ void focusFirstBox(QWidget* page) {
         if (!page->isAncestorOf(widget) || !isTabStop(widget))
             continue;
         if (qobject_cast<TextBox*>(widget) || qobject_cast<DropDown*>(widget)) {
-            widget->setFocus(Qt::TabFocusReason);
+            widget->setFocus(Qt::OtherFocusReason);
             return;
         }
         if (!firstStop)
             firstStop = widget;
     }
     if (firstStop)
-        firstStop->setFocus(Qt::TabFocusReason);
+        firstStop->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace TabPage

@@ -11,7 +11,8 @@ namespace TabPage {
 QScrollArea* scrolling(QWidget* view);
 
 // Puts the keyboard focus in the page's first picker box (a text box or a drop-down list in
-// the Tab order), or its first Tab stop when it has no box. Moving the focus runs nothing.
+// the Tab order), or its first Tab stop when it has no box. Moving the focus runs nothing
+// and selects no text.
 void focusFirstBox(QWidget* page);
 
 } // namespace TabPage
