@@ -15,6 +15,8 @@ private Q_SLOTS:
     void seasonTable_data();
     void seasonTable();
     void clubSeasons();
+    void champion_data();
+    void champion();
 };
 
 namespace {
@@ -113,6 +115,27 @@ void StandingsRowsTest::clubSeasons() {
     QCOMPARE(groups[0][1].incidence, QStringLiteral("3"));
     QVERIFY(groups[1].empty() && groups[2].empty());
     QVERIFY(StandingsRows::clubSeasons(RsTemporad, QStringLiteral("Delta"))[0].empty());
+}
+
+void StandingsRowsTest::champion_data() {
+    QTest::addColumn<QStringList>("positions"); // of the clubs A, B, C in the table's order
+    QTest::addColumn<QString>("champion");
+    QTest::newRow("first row") << QStringList{"1", "2", "3"} << "A";
+    QTest::newRow("rows without a position first") << QStringList{"", "", "1"} << "C";
+    QTest::newRow("no 1: the best position") << QStringList{"", "4", "2"} << "C";
+    QTest::newRow("equals: the first") << QStringList{"3", "2", "2"} << "B";
+    QTest::newRow("no positions") << QStringList{"", "", ""} << "";
+    QTest::newRow("no rows") << QStringList{} << "";
+}
+
+void StandingsRowsTest::champion() {
+    QFETCH(QStringList, positions);
+    QFETCH(QString, champion);
+    std::vector<StandingsRows::SeasonRow> table;
+    for (qsizetype i = 0; i < positions.size(); ++i)
+        table.push_back(
+            {positions[i], QString(QChar(static_cast<char16_t>(u'A' + i))), {}, {}, {}, {}});
+    QCOMPARE(StandingsRows::champion(table), champion);
 }
 
 QTEST_GUILESS_MAIN(StandingsRowsTest)
