@@ -133,7 +133,7 @@ void ColumnTableTest::onlyOneGroupIsMarked() {
     for (int g = 0; g < 3; ++g) {
         for (int c = 0; c < 2; ++c) {
             auto* list = new ListBox(&page);
-            Twips::place(list, (2 * g + c) * 1000, 0, 1000, 3000);
+            Twips::place(list, {(2 * g + c) * 1000, 0, 1000, 3000});
             for (int row = 0; row < 10; ++row)
                 list->addItem(QString::number(row));
             groups[g].push_back(list);

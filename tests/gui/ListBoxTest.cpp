@@ -26,7 +26,7 @@ private Q_SLOTS:
 
     void ctrlClickKeepsTheSelection() {
         QFETCH(bool, key);
-        Twips::place(m_list, 0, 0, 3000, 2000);
+        Twips::place(m_list, {0, 0, 3000, 2000});
         m_list->addItems({QStringLiteral("Alba"), QStringLiteral("Albacete")});
         show();
         QStringList seen;
@@ -45,7 +45,7 @@ private Q_SLOTS:
     // A list one row high shows its row whole, with no bar over it; the text that does not
     // fit is in the tooltip. A list that grows from one row gets its bars back.
     void oneRowListHasNoScrollBars() {
-        Twips::place(m_list, 0, 0, 1500, 300);
+        Twips::place(m_list, {0, 0, 1500, 300});
         m_list->addItem(QStringLiteral("Real Club Deportivo Español de Barcelona, Sociedad Anónima "
                                        "Deportiva"));
         show();
