@@ -65,6 +65,10 @@ QString unknownType(const DatabaseFile& file, const QString& column, QStringView
                              .arg(column, table));
 }
 
+QString notOpen() {
+    return QStringLiteral("No hay ninguna base de datos abierta.");
+}
+
 } // namespace
 
 struct Database::Open {
@@ -124,7 +128,7 @@ QStringList Database::tableNames() const {
 
 QString Database::readTable(QStringView name, TableContents& contents) const {
     if (!m_open)
-        return QString();
+        return notOpen();
     const DatabaseFile& file = *m_open->file;
     const CatalogEntry* entry = m_open->userTable(name);
     if (!entry)
@@ -151,7 +155,7 @@ QString Database::readTable(QStringView name, TableContents& contents) const {
 
 QString Database::readLeagueTable(QStringView name, const QStringList& needed, Table& table) const {
     if (!m_open)
-        return QString();
+        return notOpen();
     const DatabaseFile& file = *m_open->file;
     const CatalogEntry* entry = m_open->userTable(name);
     if (!entry)
