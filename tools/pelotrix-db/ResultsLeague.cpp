@@ -126,7 +126,7 @@ bool ResultsLeague::collectClubs(const std::vector<MatchResult>& matches) {
     for (const Spelling& spelling : byFolded)
         m_clubs.append(spelling.name);
     std::sort(m_clubs.begin(), m_clubs.end(), [](const QString& a, const QString& b) {
-        const int order = compareSpanish(a, b);
+        const int order = compareTexts(a, b, TextOrder::Names);
         return order != 0 ? order < 0 : a < b;
     });
     if (m_clubs.size() > maxClubKey) {
@@ -290,7 +290,7 @@ void ResultsLeague::writeSeasonTables(const QMap<QString, QSet<QString>>& clubsO
             return x.goalsFor - x.goalsAgainst > y.goalsFor - y.goalsAgainst;
         if (x.goalsFor != y.goalsFor)
             return x.goalsFor > y.goalsFor;
-        return compareSpanish(a, b) < 0;
+        return compareTexts(a, b, TextOrder::Names) < 0;
     });
     Table& tempotot = table("tempotot");
     for (int i = 0; i < order.size(); ++i) {
