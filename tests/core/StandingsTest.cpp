@@ -86,9 +86,9 @@ void StandingsTest::order_data() {
     // B has the better goal difference, A won their match.
     QTest::newRow("head-to-head beats goal difference")
         << QStringList{"1 A B 1 0", "2 B D 5 0"} << "A 2,B 2,D 0";
-    // Level between themselves on points, A ahead on their goals.
+    // Level between themselves on points, B ahead on their goals, A on all goals.
     QTest::newRow("head-to-head goal difference")
-        << QStringList{"1 A B 3 0", "2 B A 1 0", "3 A D 1 0", "4 B C 6 0"} << "A 4,B 4,D 0,C 0";
+        << QStringList{"1 A C 6 0", "2 B A 3 0", "3 A B 1 0", "4 B D 1 0"} << "B 4,A 4,D 0,C 0";
     QTest::newRow("head-to-head level: goal difference")
         << QStringList{"1 A B 1 1", "2 A C 1 0", "3 B D 3 0"} << "B 3,A 3,C 0,D 0";
     QTest::newRow("no match between them: goal difference, then goals for")
