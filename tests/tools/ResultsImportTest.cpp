@@ -6,8 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -309,6 +311,55 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(request.outputPath));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(),
                  tables.isEmpty() ? 1 : 2);
+    }
+
+    // The command as typed: the summary on stdout, warnings and refusals on stderr, and the
+    // exit status saying which.
+    void command_data() {
+        QTest::addColumn<QString>("output"); // under the temporary folder
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("stdoutText");
+        QTest::addColumn<QString>("stderrEnd");
+        QTest::newRow("written") << "futbol.mdb" << 0
+                                 << "futbol.mdb: temporadas: 3, equipos: 5, partidos: 36; partidos "
+                                    "de otras divisiones, fuera: 1\n"
+                                 << "(partidos: 1)\n";
+        QTest::newRow("refused") << "fifo" << 1 << ""
+                                 << "fifo: es una FIFO; solo se escribe en un fichero normal o con "
+                                    "un nombre nuevo\nNo se ha escrito fifo.\n";
+    }
+    void command() {
+        QFETCH(QString, output);
+        QFETCH(int, status);
+        QFETCH(QString, stdoutText);
+        QFETCH(QString, stderrEnd);
+        QTemporaryDir dir;
+        writeFile(dir.filePath("partidos.csv"), ResultsFixture::seasonsLayout());
+        if (output == "fifo")
+            QCOMPARE(mkfifo(QFile::encodeName(dir.filePath(output)).constData(), 0644), 0);
+        QProcess tool;
+        tool.setWorkingDirectory(dir.path());
+        tool.start(qEnvironmentVariable("PELOTRIX_BIN_DIR") + "/pelotrix-db",
+                   {"results", "partidos.csv", output});
+        QVERIFY(tool.waitForFinished(60000));
+        QCOMPARE(tool.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tool.exitCode(), status);
+        QCOMPARE(QString::fromUtf8(tool.readAllStandardOutput()), stdoutText);
+        const QString errors = QString::fromUtf8(tool.readAllStandardError());
+        QVERIFY2(errors.endsWith(stderrEnd), qPrintable(errors));
+    }
+
+    void helpNamesBothLayouts() {
+        QProcess tool;
+        tool.start(qEnvironmentVariable("PELOTRIX_BIN_DIR") + "/pelotrix-db", {"--help"});
+        QVERIFY(tool.waitForFinished(60000));
+        QCOMPARE(tool.exitCode(), 0);
+        const QString help = QString::fromUtf8(tool.readAllStandardOutput());
+        for (const char* text : {"Date (año-mes-día), Season (año en que empieza), home, visitor, "
+                                 "hgoal, vgoal",
+                                 "Div, Date (día/mes/año", "HomeTeam, AwayTeam, FTHG, FTAG",
+                                 "1928-29 es \"1929\"", "--tables", "--win-points"})
+            QVERIFY2(help.contains(QString::fromUtf8(text)), text);
     }
 
     void requestWords_data() {
