@@ -7,8 +7,8 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${PELOTRIX_BUILD_DIR:-$root/build}
 
-packages=(cmake g++ make pkg-config git qt6-base-dev libgl-dev fonts-liberation
-    qt6-translations-l10n)
+packages=(cmake g++ make pkg-config git qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
+    fonts-liberation qt6-translations-l10n)
 if [[ ${1:-} == --test ]]; then
     # mdb-export and the npm package mdb-reader are the independent readers of the tests;
     # sqlite is the reference the benchmarks compare against; locales lets the reader's test
