@@ -10,6 +10,16 @@ std::function<void(const QString&, const QString&)>& handler() {
     return current;
 }
 
+std::function<bool(const QString&, const QString&)>& questionHandler() {
+    static std::function<bool(const QString&, const QString&)> current;
+    return current;
+}
+
+// Nobody can answer a dialog on the offscreen platform.
+bool offscreen() {
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
 } // namespace
 
 namespace MessageBox {
@@ -19,14 +29,27 @@ void critical(const QString& title, const QString& text) {
         handler()(title, text);
         return;
     }
-    // Nobody can answer a dialog on the offscreen platform; the text has gone to stderr.
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+    // The text has gone to stderr as well.
+    if (offscreen())
         return;
     QMessageBox::critical(nullptr, title, text);
 }
 
+bool question(const QString& title, const QString& text) {
+    if (questionHandler())
+        return questionHandler()(title, text);
+    if (offscreen())
+        return false;
+    return QMessageBox::question(nullptr, title, text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
 void setHandler(std::function<void(const QString&, const QString&)> handler_) {
     handler() = std::move(handler_);
+}
+
+void setQuestionHandler(std::function<bool(const QString&, const QString&)> handler_) {
+    questionHandler() = std::move(handler_);
 }
 
 } // namespace MessageBox

@@ -8,6 +8,7 @@
 #include "ui/Controls.h"
 #include "ui/Layout.h"
 #include "ui/ListBox.h"
+#include "ui/TableExport.h"
 #include "ui/Twips.h"
 
 #include <QGroupBox>
@@ -50,6 +51,10 @@ AllTimeView::AllTimeView(WindowState& state, QWidget* parent)
         rightLeft, "LblHistorica2",
         QStringLiteral("Puesto        Equipo           Puntos        G.F.          G.C.     Tempo"),
         {"List28", "List29", "List30", "List31", "List32", "List33"});
+    TableExport::columns({{m_left.begin(), m_left.end()}, {m_right.begin(), m_right.end()}},
+                         {QStringLiteral("Puesto"), QStringLiteral("Equipo"),
+                          QStringLiteral("Puntos"), QStringLiteral("G.F."), QStringLiteral("G.C."),
+                          QStringLiteral("Tempo")});
 }
 
 AllTimeView::Columns AllTimeView::buildHalf(int left, const char* header, const QString& caption,

@@ -10,6 +10,7 @@
 #include "ui/Layout.h"
 #include "ui/ListBox.h"
 #include "ui/Picker.h"
+#include "ui/TableExport.h"
 #include "ui/Twips.h"
 
 #include <QGroupBox>
@@ -131,12 +132,16 @@ void HeadToHeadView::buildResult() {
         groups.emplace_back(group.begin(), group.end());
     }
     ColumnTable::linkGroups(groups);
+    TableExport::columns(groups, {QStringLiteral("Temp."), QStringLiteral("Jorn."),
+                                  QStringLiteral("Goles local"), QStringLiteral("Goles visitante")});
     LstEstad6 = Controls::list(Frame3, "LstEstad6",
                                {summaryLeft, listTop, summaryLabelWidth, summaryHeight});
     LstEstad62 = Controls::list(
         Frame3, "LstEstad62",
         {summaryLeft + summaryLabelWidth, listTop, summaryValueWidth, summaryHeight});
     ColumnTable::link({LstEstad6, LstEstad62});
+    TableExport::columns({{LstEstad6, LstEstad62}},
+                         {QStringLiteral("Estadística"), QStringLiteral("Valor")});
 }
 
 void HeadToHeadView::onHomePicked() {

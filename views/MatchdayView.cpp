@@ -12,6 +12,7 @@
 #include "ui/ListBox.h"
 #include "ui/PictureBox.h"
 #include "ui/PictureFiles.h"
+#include "ui/TableExport.h"
 #include "ui/TextBox.h"
 
 #include <QGroupBox>
@@ -107,6 +108,16 @@ void MatchdayView::buildControls() {
     ColumnTable::link({LstJugador, LstGoljug});
     ColumnTable::link({LstPlantilla3, LstTotGol3});
     ColumnTable::link({LstJugTemp3, LstJugEquipo3, LstJugGol3});
+    TableExport::columns({{LstLocal3, LstGlocal, LstGvisitante, LstVisitante3}},
+                         {QStringLiteral("Local"), QStringLiteral("Goles local"),
+                          QStringLiteral("Goles visitante"), QStringLiteral("Visitante")});
+    TableExport::columns({{LstJugador, LstGoljug}},
+                         {QStringLiteral("Goleador"), QStringLiteral("Goles")});
+    TableExport::columns({{LstPlantilla3, LstTotGol3}},
+                         {QStringLiteral("Nombre"), QStringLiteral("Goles")});
+    TableExport::columns(
+        {{LstJugTemp3, LstJugEquipo3, LstJugGol3}},
+        {QStringLiteral("TEMP"), QStringLiteral("Equipo"), QStringLiteral("GOLES")});
 }
 
 void MatchdayView::showFromTeamSeason(const QString& season, const QString& matchday) {

@@ -12,6 +12,7 @@
 #include "ui/Picker.h"
 #include "ui/PictureBox.h"
 #include "ui/PictureFiles.h"
+#include "ui/TableExport.h"
 #include "ui/TextBox.h"
 #include "ui/Twips.h"
 
@@ -92,6 +93,7 @@ void PlayerCareerView::buildGoals() {
         groups.emplace_back(group.begin(), group.end());
     }
     ColumnTable::linkGroups(groups);
+    TableExport::columns(groups, {QStringLiteral("Temp"), QStringLiteral("Jorn"), QStringLiteral("Goles")});
 
     Controls::label(Frame7, "LblTotalGoles", QStringLiteral("Total Goles"),
                     {summaryLeft, goalsTop, 1200, headerHeight});

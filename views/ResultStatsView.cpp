@@ -15,6 +15,7 @@
 #include "ui/Layout.h"
 #include "ui/ListBox.h"
 #include "ui/Picker.h"
+#include "ui/TableExport.h"
 #include "ui/TextBox.h"
 #include "ui/Twips.h"
 
@@ -129,6 +130,8 @@ void ResultStatsView::buildTable() {
     std::vector<ListBox*> table{LstGolfavor};
     table.insert(table.end(), m_columns.begin(), m_columns.end());
     ColumnTable::link(table);
+    TableExport::columns({table}, QStringList{QStringLiteral("Goles")} +
+                                      columnNumbers.split(u' ', Qt::SkipEmptyParts));
 }
 
 void ResultStatsView::buildTotals() {

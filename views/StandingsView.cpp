@@ -12,6 +12,7 @@
 #include "ui/Picker.h"
 #include "ui/PictureBox.h"
 #include "ui/PictureFiles.h"
+#include "ui/TableExport.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -76,6 +77,7 @@ void StandingsView::buildClubPanel() {
         groups.push_back({m_clubGroups[i].season, m_clubGroups[i].incidence});
     }
     ColumnTable::linkGroups(groups);
+    TableExport::columns(groups, {QStringLiteral("Temp"), QStringLiteral("Incidencia")});
 
     connect(m_picker, &Picker::picked, this, &StandingsView::onClubPicked);
     connect(m_picker, &Picker::emptied, this, &StandingsView::onOk);
@@ -119,6 +121,10 @@ void StandingsView::buildSeasonPanel() {
                                       {column.left, tableListTop, column.width, tableListHeight});
     }
     ColumnTable::link({LstPuesto, LstEquipo, LstPuntos, LstGF, LstGC, LstIncidencia});
+    TableExport::columns({{LstPuesto, LstEquipo, LstPuntos, LstGF, LstGC, LstIncidencia}},
+                         {QStringLiteral("Puesto"), QStringLiteral("Equipo"),
+                          QStringLiteral("Puntos"), QStringLiteral("G.F."), QStringLiteral("G.C."),
+                          QStringLiteral("Incidencia")});
 
     connect(CmbTemp1, &DropDown::clicked, this, &StandingsView::onSeasonPicked);
     connect(LstEquipo, &ListBox::clicked, this,

@@ -14,6 +14,7 @@
 #include "ui/Picker.h"
 #include "ui/PictureBox.h"
 #include "ui/PictureFiles.h"
+#include "ui/TableExport.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -72,6 +73,8 @@ void TeamSeasonView::buildClubInfo() {
     Controls::label(FraInfo, "LblEstadio", QStringLiteral("Estadio"),
                     {margin, 960, 4200, headerHeight});
     LstEstadio = Controls::list(FraInfo, "LstEstadio", {margin, 1200, 4200, 300});
+    TableExport::columns({{LstNombre, LstEstadio}},
+                         {QStringLiteral("Nombre completo"), QStringLiteral("Estadio")});
     ImgEscudo =
         Controls::picture(FraInfo, "ImgEscudo", {4450, headerTop, 1330, 1630}, PictureFit::Stretch);
 }
@@ -112,6 +115,10 @@ TeamSeasonView::HalfLists TeamSeasonView::buildHalf(QGroupBox* frame, char half)
     }
     const HalfLists halfLists{lists[0], lists[1], lists[2], lists[3], lists[4]};
     ColumnTable::link({std::begin(lists), std::end(lists)});
+    TableExport::columns({{std::begin(lists), std::end(lists)}},
+                         {QStringLiteral("Jorn"), QStringLiteral("Local"),
+                          QStringLiteral("Goles local"), QStringLiteral("Goles visitante"),
+                          QStringLiteral("Visitante")});
     connect(halfLists.LstJorn, &ListBox::clicked, this, [this, list = halfLists.LstJorn] {
         Q_EMIT matchdayRequested(Combo2->text(), list->text());
     });

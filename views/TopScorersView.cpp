@@ -14,6 +14,7 @@
 #include "ui/Layout.h"
 #include "ui/ListBox.h"
 #include "ui/Picker.h"
+#include "ui/TableExport.h"
 #include "ui/Twips.h"
 
 #include <QGroupBox>
@@ -93,6 +94,7 @@ void TopScorersView::buildControls() {
         groups.push_back({m_pairs[pair].names, m_pairs[pair].goals});
     }
     ColumnTable::linkGroups(groups);
+    TableExport::columns(groups, {QStringLiteral("Jugador"), QStringLiteral("Goles")});
 }
 
 void TopScorersView::showFromMatchday(const QString& club, const QString& season) {
