@@ -3,10 +3,12 @@
 #include "core/LeagueLocation.h"
 #include "core/LeagueSeasons.h"
 #include "core/Lookups.h"
+#include "core/PickerSearch.h"
 #include "core/WindowState.h"
 #include "data/IsolatedReader.h"
 #include "ui/CaptionFont.h"
 #include "ui/DropDown.h"
+#include "ui/SearchBox.h"
 #include "ui/TabPage.h"
 #include "ui/TextBox.h"
 #include "ui/Twips.h"
@@ -22,6 +24,7 @@
 #include <QIcon>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -66,6 +69,7 @@ FrmPelotrix::FrmPelotrix(const LeagueLocation& league, QWidget* parent)
     }
     m_state = std::make_unique<WindowState>(league.folder, std::move(read.database));
     buildViews();
+    buildSearch();
     wireJumps();
     fillStartupLists();
 }
@@ -118,6 +122,31 @@ void FrmPelotrix::resizeEvent(QResizeEvent* event) {
     if (SSTab1)
         SSTab1->resize(std::min(Twips::toPixels(tabWidth), centralWidget()->width()),
                        std::min(Twips::toPixels(tabHeight), centralWidget()->height()));
+}
+
+void FrmPelotrix::buildSearch() {
+    auto* search = new SearchBox([this](const QString& typed) {
+        QList<SearchBox::Hit> hits;
+        for (const QString& club : PickerSearch::clubs(m_state->Equipos, typed))
+            hits.append({club, true});
+        for (const QString& player : PickerSearch::players(m_state->RsJugadoreNombre, typed))
+            hits.append({player, false});
+        return hits;
+    });
+    // In the tab bar's corner every tab sees it, and the tabs' own layout stays as it is.
+    SSTab1->setCornerWidget(search, Qt::TopRightCorner);
+    SSTab1->setUsesScrollButtons(true);
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, search, &SearchBox::activate);
+    connect(search, &SearchBox::picked, this, [this](const QString& name, bool club) {
+        if (club) {
+            SSTab1->setCurrentIndex(1);
+            m_teamSeason->pickClub(name);
+        } else {
+            SSTab1->setCurrentIndex(6);
+            m_playerCareer->pickPlayer(name);
+        }
+    });
 }
 
 void FrmPelotrix::wireJumps() {

@@ -39,6 +39,7 @@ protected:
 
 private:
     void buildViews();
+    void buildSearch();
     void wireJumps();
     void fillStartupLists();
 

@@ -107,10 +107,16 @@ void PlayerCareerView::buildGoals() {
     LstAJug = Controls::list(Frame7, "LstAJug",
                              {summaryLeft + clubWidth, top, seasonSummaryWidth, height});
     ColumnTable::link({LstNJug, LstAJug});
+    TableExport::columns({{LstNJug, LstAJug}}, {QStringLiteral("Equipo"), QStringLiteral("Temp")});
 
     ImgFotoJug7 = Controls::picture(Frame7, "ImgFotoJug7",
                                     {photoLeft, goalsTop, PlayerCareerLayout::photoAreaWidth, 4000},
                                     PictureFit::OwnSize);
+}
+
+void PlayerCareerView::pickPlayer(const QString& player) {
+    m_picker->showPicked(player);
+    onPlayerPicked();
 }
 
 void PlayerCareerView::onPlayerPicked() {

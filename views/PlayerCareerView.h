@@ -16,6 +16,9 @@ class PlayerCareerView : public QWidget {
 public:
     PlayerCareerView(WindowState& state, QWidget* parent = nullptr);
 
+    // The player picked as if the user had clicked him in the pick list.
+    void pickPlayer(const QString& player);
+
 private:
     // One column group of goal rows: season, matchday, goals.
     using GoalGroup = std::array<ListBox*, 3>;

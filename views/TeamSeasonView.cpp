@@ -131,6 +131,12 @@ void TeamSeasonView::buildTotals() {
     // Each line is a label, a tab and a number: the labels all end before the second tab stop,
     // so the numbers stand in one column.
     LstEstad2 = Controls::list(Fraestadisticas, "LstEstad2", {150, 330, 3600, 1290});
+    TableExport::columns({{LstEstad2}}, {QStringLiteral("Estadísticas")});
+}
+
+void TeamSeasonView::pickClub(const QString& club) {
+    m_picker->showPicked(club);
+    onClubPicked();
 }
 
 void TeamSeasonView::showFromStandings(const QString& club, const QString& season) {

@@ -15,6 +15,8 @@ class TeamSeasonView : public QWidget {
 public:
     TeamSeasonView(WindowState& state, QWidget* parent = nullptr);
 
+    // The club picked as if the user had clicked it in the pick list.
+    void pickClub(const QString& club);
     // Entry from the season table: the club selected in the pick list, then the season shown.
     void showFromStandings(const QString& club, const QString& season);
 

@@ -1,0 +1,70 @@
+#include "ui/SearchBox.h"
+
+#include "ui/TextBox.h"
+
+#include <QAbstractItemView>
+#include <QCompleter>
+#include <QHBoxLayout>
+#include <QStandardItemModel>
+
+namespace {
+
+constexpr int nameRole = Qt::UserRole;
+constexpr int clubRole = Qt::UserRole + 1;
+
+} // namespace
+
+SearchBox::SearchBox(Search search, QWidget* parent)
+    : QWidget(parent)
+    , m_search(std::move(search))
+    , m_box(new TextBox(this))
+    , m_hits(new QStandardItemModel(this))
+    , m_completer(new QCompleter(m_hits, this)) {
+    setObjectName(QStringLiteral("SearchBox"));
+    m_box->setObjectName(QStringLiteral("TxtBuscar"));
+    m_box->setPlaceholderText(QStringLiteral("Buscar club o jugador (Ctrl+F)"));
+    m_box->setClearButtonEnabled(true);
+    // Ctrl+F reaches it from every tab; Tab keeps walking the tab's own controls.
+    m_box->setFocusPolicy(Qt::ClickFocus);
+    m_box->setMinimumWidth(m_box->fontMetrics().horizontalAdvance(m_box->placeholderText()) + 40);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(2, 1, 2, 1);
+    layout->addWidget(m_box);
+
+    // The search has ordered and filtered already: the completer only shows the list.
+    m_completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    m_completer->setCaseSensitivity(Qt::CaseInsensitive);
+    m_completer->setMaxVisibleItems(16);
+    m_completer->popup()->setObjectName(QStringLiteral("LstBuscar"));
+    // Attached to the box but not its completer: a pick then leaves the box's text alone.
+    m_completer->setWidget(m_box);
+    connect(m_box, &QLineEdit::textEdited, this, &SearchBox::refill);
+    connect(m_completer, qOverload<const QModelIndex&>(&QCompleter::activated), this,
+            &SearchBox::pick);
+}
+
+void SearchBox::activate() {
+    m_box->setFocus(Qt::ShortcutFocusReason);
+    m_box->selectAll();
+}
+
+void SearchBox::refill(const QString& typed) {
+    m_hits->clear();
+    if (typed.trimmed().isEmpty())
+        return;
+    for (const Hit& hit : m_search(typed)) {
+        auto* item = new QStandardItem(
+            hit.name + (hit.club ? QStringLiteral("  (club)") : QStringLiteral("  (jugador)")));
+        item->setData(hit.name, nameRole);
+        item->setData(hit.club, clubRole);
+        m_hits->appendRow(item);
+    }
+    m_completer->complete();
+}
+
+void SearchBox::pick(const QModelIndex& index) {
+    const QString name = index.data(nameRole).toString();
+    const bool club = index.data(clubRole).toBool();
+    m_box->clear();
+    Q_EMIT picked(name, club);
+}
