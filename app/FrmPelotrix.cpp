@@ -3,7 +3,7 @@
 #include "core/LeagueLocation.h"
 #include "core/LeagueSeasons.h"
 #include "core/Lookups.h"
-#include "core/PickerSearch.h"
+#include "core/NameSearch.h"
 #include "core/WindowState.h"
 #include "data/IsolatedReader.h"
 #include "ui/CaptionFont.h"
@@ -13,10 +13,13 @@
 #include "ui/TextBox.h"
 #include "ui/Twips.h"
 #include "views/AllTimeView.h"
+#include "views/ClubPathView.h"
 #include "views/HeadToHeadView.h"
 #include "views/MatchdayView.h"
 #include "views/PlayerCareerView.h"
+#include "views/RecordsView.h"
 #include "views/ResultStatsView.h"
+#include "views/SeasonView.h"
 #include "views/StandingsView.h"
 #include "views/TeamSeasonView.h"
 #include "views/TopScorersView.h"
@@ -108,6 +111,13 @@ void FrmPelotrix::buildViews() {
     SSTab1->addTab(TabPage::scrolling(m_headToHead), QStringLiteral("Historia de un Partido"));
     SSTab1->addTab(TabPage::scrolling(m_playerCareer), QStringLiteral("Jugadores"));
     SSTab1->addTab(TabPage::scrolling(m_allTime), QStringLiteral("Varios"));
+    // The league-history tabs follow the eight.
+    m_season = new SeasonView(*m_state);
+    m_clubPath = new ClubPathView(*m_state);
+    m_records = new RecordsView(*m_state);
+    SSTab1->addTab(TabPage::scrolling(m_season), QStringLiteral("Temporada"));
+    SSTab1->addTab(TabPage::scrolling(m_clubPath), QStringLiteral("Trayectoria"));
+    SSTab1->addTab(TabPage::scrolling(m_records), QStringLiteral("Récords"));
     SSTab1->setCurrentIndex(1);
     // The first keystrokes go to the tab's first box, at start and after every tab change.
     TabPage::focusFirstBox(SSTab1->currentWidget());
@@ -125,12 +135,12 @@ void FrmPelotrix::resizeEvent(QResizeEvent* event) {
 }
 
 void FrmPelotrix::buildSearch() {
-    auto* search = new SearchBox([this](const QString& typed) {
+    auto names = std::make_shared<const NameSearch>(
+        NameSearch::ofLeague(m_state->Equipos, m_state->RsJugadoreNombre));
+    auto* search = new SearchBox([names](const QString& typed) {
         QList<SearchBox::Hit> hits;
-        for (const QString& club : PickerSearch::clubs(m_state->Equipos, typed))
-            hits.append({club, true});
-        for (const QString& player : PickerSearch::players(m_state->RsJugadoreNombre, typed))
-            hits.append({player, false});
+        for (const NameSearch::Found& found : names->find(typed))
+            hits.append({found.name, found.kind == NameSearch::Kind::Club});
         return hits;
     });
     // In the tab bar's corner every tab sees it, and the tabs' own layout stays as it is.
@@ -155,11 +165,14 @@ void FrmPelotrix::wireJumps() {
                 SSTab1->setCurrentIndex(1);
                 m_teamSeason->showFromStandings(club, season);
             });
-    connect(m_teamSeason, &TeamSeasonView::matchdayRequested, this,
-            [this](const QString& season, const QString& matchday) {
-                SSTab1->setCurrentIndex(2);
-                m_matchday->showFromTeamSeason(season, matchday);
-            });
+    const auto showMatchday = [this](const QString& season, const QString& matchday) {
+        SSTab1->setCurrentIndex(2);
+        m_matchday->showFromTeamSeason(season, matchday);
+    };
+    connect(m_teamSeason, &TeamSeasonView::matchdayRequested, this, showMatchday);
+    connect(m_season, &SeasonView::matchdayRequested, this, showMatchday);
+    connect(m_clubPath, &ClubPathView::matchdayRequested, this, showMatchday);
+    connect(m_records, &RecordsView::matchdayRequested, this, showMatchday);
     connect(m_matchday, &MatchdayView::topScorersRequested, this,
             [this](const QString& club, const QString& season) {
                 SSTab1->setCurrentIndex(3);

@@ -4,11 +4,14 @@
 #include <memory>
 
 class AllTimeView;
+class ClubPathView;
 class HeadToHeadView;
 class MatchdayView;
 class PlayerCareerView;
 class QTabWidget;
+class RecordsView;
 class ResultStatsView;
+class SeasonView;
 class StandingsView;
 class TeamSeasonView;
 class TopScorersView;
@@ -54,4 +57,7 @@ private:
     HeadToHeadView* m_headToHead = nullptr;
     PlayerCareerView* m_playerCareer = nullptr;
     AllTimeView* m_allTime = nullptr;
+    SeasonView* m_season = nullptr;
+    ClubPathView* m_clubPath = nullptr;
+    RecordsView* m_records = nullptr;
 };

@@ -62,9 +62,10 @@ void StartupTest::tabs() {
     QStringList captions;
     for (int i = 0; i < SSTab1->count(); ++i)
         captions.append(SSTab1->tabText(i));
-    QCOMPARE(captions, (QStringList{"Clasificaciones", "Partidos de Equipos", "Jornada",
-                                    "Pichichis", "Estadísticas de Resultados",
-                                    "Historia de un Partido", "Jugadores", "Varios"}));
+    QCOMPARE(captions,
+             (QStringList{"Clasificaciones", "Partidos de Equipos", "Jornada", "Pichichis",
+                          "Estadísticas de Resultados", "Historia de un Partido", "Jugadores",
+                          "Varios", "Temporada", "Trayectoria", "Récords"}));
     QCOMPARE(currentTab(), 1);
 }
 

@@ -83,9 +83,11 @@ QString TableExportTest::expectedCsv() const {
 }
 
 void TableExportTest::everyTableCopiesAndSaves() {
-    // Pick lists offer names to choose; every other list is part of a table.
-    const QStringList pickLists = {"LstEscoge",  "LstEscoge2", "LstEscoge3", "LstEscoge4",
-                                   "LstEscoge5", "LstEscoge6", "LstJug7"};
+    // Pick lists offer names to choose, as does the list of clubs a chart draws; every other
+    // list is part of a table.
+    const QStringList pickLists = {"LstEscoge",  "LstEscoge2",  "LstEscoge3",
+                                   "LstEscoge4", "LstEscoge5",  "LstEscoge6",
+                                   "LstJug7",    "LstEscoge11", "LstClubesGrafico"};
     for (const ListBox* list : window()->findChildren<ListBox*>()) {
         QStringList shortcuts;
         for (const QAction* action : list->actions())

@@ -164,6 +164,12 @@ int main(int argc, char* argv[]) {
         },
         [&] { user.pickName("TxtJug7", "LstJug7", QStringLiteral("Tomás Vilas Álvarez")); },
         [&] { user.press("Command2"); },
+        [&] {
+            user.pick("CmbTemporada", season);
+            user.clickItem("LstEquipo10", 3);
+        },
+        [&] { user.pickFromPicker("TxtEquipo11", "LstEscoge11"); },
+        [&] { user.press("CmdVer12"); },
     };
     for (int tab = 0; tab < static_cast<int>(sessions.size()); ++tab) {
         SSTab1->setCurrentIndex(tab);

@@ -1,0 +1,175 @@
+#include "tests/support/GuiTestBase.h"
+#include "tests/support/LeagueFixture.h"
+#include "ui/Chart.h"
+#include "ui/DropDown.h"
+#include "ui/ListBox.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QTableWidget>
+
+namespace {
+
+enum Club { Alba = 1, Bosque = 2, Cumbre = 3, Duna = 4 };
+
+// Four clubs, three matchdays of 1950 (two points a win). Cumbre and Duna end level on points
+// and between themselves; Duna's goal difference puts it third, where the stored table has
+// Cumbre.
+LeagueFixture league() {
+    LeagueFixture fixture;
+    fixture.addClub(Alba, "Alba");
+    fixture.addClub(Bosque, "Bosque");
+    fixture.addClub(Cumbre, "Cumbre");
+    fixture.addClub(Duna, "Duna");
+    const auto match = [&](int day, int home, int away, int casa, int fuera) {
+        fixture.addMatch(LeagueFixture::matchKey("1950", day, home, away), casa, fuera);
+    };
+    match(1, Alba, Bosque, 2, 0);
+    match(1, Cumbre, Duna, 1, 1);
+    match(2, Bosque, Cumbre, 3, 1);
+    match(2, Duna, Alba, 0, 1);
+    match(3, Alba, Cumbre, 1, 1);
+    match(3, Bosque, Duna, 2, 2);
+    fixture.addStanding("1950", "Alba", 1, 5, 4, 1, "C");
+    fixture.addStanding("1950", "Bosque", 2, 3, 5, 5);
+    fixture.addStanding("1950", "Cumbre", 3, 2, 3, 5);
+    fixture.addStanding("1950", "Duna", 4, 2, 3, 4);
+    return fixture;
+}
+
+} // namespace
+
+// Tab "Temporada": the table after a matchday beside its results, the check of the last
+// table against the stored one, the results grid and the chart of positions.
+class SeasonViewTest : public GuiTestBase {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void standsAfterTheEight();
+    void tableAfterAMatchday_data();
+    void tableAfterAMatchday();
+    void theLastTableIsHeldAgainstTheStoredOne();
+    void aGridCellOpensItsMatchday();
+    void gridCopiesWithItsClubs();
+    void chartDrawsTheChampionAndAClickedClub();
+
+private:
+    QStringList column(const char* name) { return items(control<ListBox>(name)); }
+    bool pickSeason() { return pickItem(control<DropDown>("CmbTemporada"), "1950"); }
+};
+
+void SeasonViewTest::init() {
+    QVERIFY(openWindow(league()));
+}
+
+void SeasonViewTest::standsAfterTheEight() {
+    auto* tabs = control<QTabWidget>("SSTab1");
+    QCOMPARE(tabs->count(), 11);
+    QCOMPARE(tabs->tabText(7), QStringLiteral("Varios"));
+    QCOMPARE(tabs->tabText(8), QStringLiteral("Temporada"));
+    QCOMPARE(tabs->tabText(9), QStringLiteral("Trayectoria"));
+    QCOMPARE(tabs->tabText(10), QStringLiteral("Récords"));
+    QCOMPARE(column("LstEquipo10"), QStringList());
+    QCOMPARE(control<QTableWidget>("GrdResultados")->rowCount(), 0);
+}
+
+void SeasonViewTest::tableAfterAMatchday_data() {
+    QTest::addColumn<QString>("matchday");
+    QTest::addColumn<QString>("venue");
+    QTest::addColumn<QStringList>("clubs");
+    QTest::addColumn<QStringList>("points");
+    QTest::addColumn<QStringList>("played");
+    QTest::addColumn<QStringList>("home");
+    QTest::newRow("after matchday 1: level clubs by name")
+        << "1"
+        << "Toda la tabla" << QStringList{"Alba", "Cumbre", "Duna", "Bosque"}
+        << QStringList{"2", "1", "1", "0"} << QStringList{"1", "1", "1", "1"}
+        << QStringList{"Alba", "Cumbre"};
+    QTest::newRow("after matchday 2")
+        << "2"
+        << "Toda la tabla" << QStringList{"Alba", "Bosque", "Duna", "Cumbre"}
+        << QStringList{"4", "2", "1", "1"} << QStringList{"2", "2", "2", "2"}
+        << QStringList{"Bosque", "Duna"};
+    QTest::newRow("home matches only, last matchday")
+        << "3"
+        << "En casa" << QStringList{"Alba", "Bosque", "Cumbre", "Duna"}
+        << QStringList{"3", "3", "1", "0"} << QStringList{"2", "2", "1", "1"}
+        << QStringList{"Alba", "Bosque"};
+}
+
+void SeasonViewTest::tableAfterAMatchday() {
+    QFETCH(QString, matchday);
+    QFETCH(QString, venue);
+    QFETCH(QStringList, clubs);
+    QFETCH(QStringList, points);
+    QFETCH(QStringList, played);
+    QFETCH(QStringList, home);
+    QVERIFY(pickSeason());
+    QCOMPARE(items(control<DropDown>("CmbJornada")), (QStringList{"1", "2", "3"}));
+    QVERIFY(pickItem(control<DropDown>("CmbJornada"), matchday));
+    QVERIFY(pickItem(control<DropDown>("CmbCampo"), venue));
+    QCOMPARE(column("LstEquipo10"), clubs);
+    QCOMPARE(column("LstPuntos10"), points);
+    QCOMPARE(column("LstJugados10"), played);
+    QCOMPARE(column("LstPuesto10"), (QStringList{"1", "2", "3", "4"}));
+    QCOMPARE(column("LstLocal10"), home);
+    QCOMPARE(currentTab(), 8);
+}
+
+void SeasonViewTest::theLastTableIsHeldAgainstTheStoredOne() {
+    QVERIFY(pickSeason());
+    QCOMPARE(control<DropDown>("CmbJornada")->text(), QStringLiteral("3"));
+    QCOMPARE(column("LstEquipo10"), (QStringList{"Alba", "Bosque", "Duna", "Cumbre"}));
+    QCOMPARE(column("LstDG10"), (QStringList{"3", "0", "-1", "-2"}));
+    QCOMPARE(column("LstGuardado10"), (QStringList{"", "", "4", "3"}));
+    QCOMPARE(control<ListBox>("LstGuardado10")->item(2)->foreground().color(), QColor(Qt::red));
+    QVERIFY(!control<QLabel>("LblComprobacion")->text().isEmpty());
+    // An earlier matchday is no final table: nothing to compare.
+    QVERIFY(pickItem(control<DropDown>("CmbJornada"), "2"));
+    QCOMPARE(column("LstGuardado10"), (QStringList{"", "", "", ""}));
+    QVERIFY(control<QLabel>("LblComprobacion")->text().isEmpty());
+}
+
+void SeasonViewTest::aGridCellOpensItsMatchday() {
+    QVERIFY(pickSeason());
+    auto* grid = control<QTableWidget>("GrdResultados");
+    QCOMPARE(grid->rowCount(), 4);
+    QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("2-0"));
+    QCOMPARE(grid->item(3, 0)->text(), QStringLiteral("0-1"));
+    QVERIFY(!grid->item(0, 0));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      grid->visualItemRect(grid->item(3, 0)).center());
+    QCOMPARE(currentTab(), 2);
+    QCOMPARE(control<DropDown>("CmbTemp3")->text(), QStringLiteral("1950"));
+    QCOMPARE(control<DropDown>("CmbJorn3")->text(), QStringLiteral("2"));
+    QCOMPARE(items(control<ListBox>("LstLocal3")), (QStringList{"Bosque", "Duna"}));
+}
+
+void SeasonViewTest::gridCopiesWithItsClubs() {
+    QVERIFY(pickSeason());
+    auto* grid = control<QTableWidget>("GrdResultados");
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("Local\tAlba\tBosque\tCumbre\tDuna\n"
+                            "Alba\t\t2-0\t1-1\t\n"
+                            "Bosque\t\t\t3-1\t2-2\n"
+                            "Cumbre\t\t\t\t1-1\n"
+                            "Duna\t0-1\t\t\t\n"));
+}
+
+void SeasonViewTest::chartDrawsTheChampionAndAClickedClub() {
+    QVERIFY(pickSeason());
+    auto* chart = control<Chart>("ChtPuestos");
+    QCOMPARE(chart->lineCount(), 1);
+    QVERIFY(clickItem(control<ListBox>("LstEquipo10"), QStringLiteral("Cumbre")));
+    QCOMPARE(chart->lineCount(), 2);
+    auto* clubs = control<ListBox>("LstClubesGrafico");
+    QCOMPARE(items(clubs), (QStringList{"Alba", "Bosque", "Cumbre", "Duna"}));
+    clubs->item(0)->setCheckState(Qt::Unchecked);
+    QCOMPARE(chart->lineCount(), 1);
+}
+
+QTEST_MAIN(SeasonViewTest)
+#include "SeasonViewTest.moc"

@@ -1,0 +1,213 @@
+#include "views/ClubPathView.h"
+
+#include "core/ClubRecords.h"
+#include "core/ClubTrajectory.h"
+#include "core/MatchText.h"
+#include "core/PickerSearch.h"
+#include "core/WindowState.h"
+#include "ui/BusyCursor.h"
+#include "ui/Chart.h"
+#include "ui/Controls.h"
+#include "ui/HeadedColumns.h"
+#include "ui/ListBox.h"
+#include "ui/Picker.h"
+#include "ui/Twips.h"
+
+#include <QGroupBox>
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Layout in twips: the position chart across the top, the records and the points chart below.
+constexpr int margin = 120;
+constexpr int headerTop = 300;
+constexpr int boxHeight = 330;
+constexpr int pageWidth = 19850;
+constexpr int pageHeight = 9700;
+constexpr int pickerWidth = 4400;
+constexpr int topHeight = 3700;
+constexpr int bottomTop = topHeight + 80;
+constexpr int recordsWidth = 9400;
+
+constexpr double gap = std::numeric_limits<double>::quiet_NaN();
+
+// The league's first and last seasons.
+constexpr double firstYear = 1929;
+constexpr double lastYear = 2003;
+
+} // namespace
+
+ClubPathView::ClubPathView(WindowState& state, QWidget* parent)
+    : QWidget(parent)
+    , m_state(state)
+    , m_names(clubNames(state.Equipos)) {
+    buildPicker();
+    buildCharts();
+    buildRecords();
+}
+
+void ClubPathView::buildPicker() {
+    QGroupBox* FraElegirClub = Controls::frame(
+        this, "FraElegirClub", QStringLiteral("Elige Equipo"), {0, 0, pickerWidth, topHeight});
+    m_picker = new Picker(
+        FraElegirClub, {"TxtEquipo11", "CmdOK11", "LstEscoge11"},
+        {{margin, 330, 3300, boxHeight},
+         {3540, 330, 700, boxHeight},
+         {margin, 780, pickerWidth - 2 * margin, topHeight - 780 - 120}},
+        [this](const QString& typed) { return PickerSearch::clubs(m_state.Equipos, typed); });
+    connect(m_picker, &Picker::picked, this, &ClubPathView::onClubPicked);
+    connect(m_picker, &Picker::emptied, this, &ClubPathView::onOk);
+}
+
+void ClubPathView::buildCharts() {
+    QGroupBox* FraTrayectoria =
+        Controls::frame(this, "FraTrayectoria", QStringLiteral("Puesto Final en cada Temporada"),
+                        {pickerWidth + 100, 0, pageWidth - pickerWidth - 100, topHeight});
+    ChtTrayectoria = new Chart(FraTrayectoria);
+    ChtTrayectoria->setObjectName(QStringLiteral("ChtTrayectoria"));
+    Twips::place(ChtTrayectoria, {margin, headerTop, Twips::width(FraTrayectoria) - 2 * margin,
+                                  topHeight - headerTop - 100});
+
+    const int left = recordsWidth + 100;
+    QGroupBox* FraPuntosGoles =
+        Controls::frame(this, "FraPuntosGoles", QStringLiteral("Puntos y Goles en cada Temporada"),
+                        {left, bottomTop, pageWidth - left, pageHeight - bottomTop});
+    ChtPuntosGoles = new Chart(FraPuntosGoles);
+    ChtPuntosGoles->setObjectName(QStringLiteral("ChtPuntosGoles"));
+    Twips::place(ChtPuntosGoles, {margin, headerTop, Twips::width(FraPuntosGoles) - 2 * margin,
+                                  Twips::height(FraPuntosGoles) - headerTop - 100});
+}
+
+void ClubPathView::buildRecords() {
+    QGroupBox* FraRecordsClub =
+        Controls::frame(this, "FraRecordsClub", QStringLiteral("Récords del Club"),
+                        {0, bottomTop, recordsWidth, pageHeight - bottomTop});
+    m_records = HeadedColumns::make(FraRecordsClub, margin, headerTop,
+                                    Twips::height(FraRecordsClub) - headerTop - 600,
+                                    {{"LstRecord11", QStringLiteral("Récord"), 2700},
+                                     {"LstDetalle11", QStringLiteral("Partido o racha"), 3900},
+                                     {"LstDesde11", QStringLiteral("Desde"), 1200},
+                                     {"LstHasta11", QStringLiteral("Hasta"), 1200}});
+    for (ListBox* list : m_records)
+        connect(list, &ListBox::clicked, this, [this, list] { onRecordClicked(list); });
+}
+
+void ClubPathView::onClubPicked() {
+    const BusyCursor busy;
+    const QString club = m_picker->pickedName();
+    drawCharts(club);
+    showRecords(club);
+}
+
+void ClubPathView::onOk() {
+    clear();
+}
+
+void ClubPathView::clear() {
+    for (ListBox* list : m_records)
+        list->clear();
+    m_places.clear();
+    for (Chart* chart : {ChtTrayectoria, ChtPuntosGoles})
+        chart->reset(QString(), {QString(), firstYear, lastYear}, {QString(), 0, 1});
+}
+
+void ClubPathView::onRecordClicked(ListBox* list) {
+    const int row = list->currentRow();
+    if (row < 0 || row >= static_cast<int>(m_places.size()))
+        return;
+    const RowPlaces& places = m_places[static_cast<std::size_t>(row)];
+    // "Hasta" opens where the record ends; the rest where it starts.
+    const bool last = list == m_records.back();
+    const QString season = last ? places.lastSeason : places.firstSeason;
+    const int matchday = last ? places.lastMatchday : places.firstMatchday;
+    if (!season.isEmpty())
+        Q_EMIT matchdayRequested(season, QString::number(matchday));
+}
+
+void ClubPathView::drawCharts(const QString& club) {
+    const std::vector<TrajectorySeason> seasons = clubTrajectory(m_state.RsTemporad, club);
+    int worst = 2;
+    int most = 10;
+    for (const TrajectorySeason& season : seasons) {
+        worst = std::max(worst, season.position.value_or(0));
+        most = std::max({most, season.points, season.goalsFor, season.goalsAgainst});
+    }
+    std::vector<QPointF> positions;
+    std::vector<QPointF> titles;
+    std::vector<QPointF> points;
+    std::vector<QPointF> goalsFor;
+    std::vector<QPointF> goalsAgainst;
+    for (const TrajectorySeason& season : seasons) {
+        const double year = season.season.toDouble();
+        const bool in = season.position.has_value();
+        positions.emplace_back(year, in ? *season.position : gap);
+        if (season.champion())
+            titles.emplace_back(year, 1);
+        points.emplace_back(year, in ? season.points : gap);
+        goalsFor.emplace_back(year, in ? season.goalsFor : gap);
+        goalsAgainst.emplace_back(year, in ? season.goalsAgainst : gap);
+    }
+    const Chart::Axis years{QStringLiteral("Temporada"), firstYear, lastYear};
+    ChtTrayectoria->reset(club, years,
+                          {QStringLiteral("Puesto"), 1, static_cast<double>(worst), true});
+    ChtTrayectoria->addLine(QStringLiteral("Puesto"), positions);
+    ChtTrayectoria->addMarks(QStringLiteral("Campeón"), titles, QColor(0xD4, 0xA0, 0x17));
+    ChtPuntosGoles->reset(club, years, {QString(), 0, static_cast<double>(most)});
+    ChtPuntosGoles->addLine(QStringLiteral("Puntos"), points);
+    ChtPuntosGoles->addLine(QStringLiteral("Goles a favor"), goalsFor);
+    ChtPuntosGoles->addLine(QStringLiteral("Goles en contra"), goalsAgainst);
+}
+
+void ClubPathView::showRecords(const QString& club) {
+    for (ListBox* list : m_records)
+        list->clear();
+    m_places.clear();
+    QString key;
+    for (auto it = m_names.constBegin(); it != m_names.constEnd(); ++it) {
+        if (it.value() == club)
+            key = it.key();
+    }
+    if (key.isEmpty())
+        return;
+    if (m_league.empty())
+        m_league = leagueMatches(m_state.RsPartidos);
+    const ClubRecords records = clubRecords(m_league, key);
+
+    const auto addRow = [this](const QString& what, const QString& detail, RowPlaces places) {
+        const QStringList items = {
+            what, detail,
+            places.firstSeason.isEmpty()
+                ? QString()
+                : seasonMatchdayText(places.firstSeason, places.firstMatchday),
+            places.lastSeason.isEmpty()
+                ? QString()
+                : seasonMatchdayText(places.lastSeason, places.lastMatchday)};
+        for (std::size_t i = 0; i < m_records.size(); ++i)
+            m_records[i]->addItem(items[static_cast<qsizetype>(i)]);
+        m_places.push_back(std::move(places));
+    };
+    const auto addMatch = [&](const QString& what, const std::optional<RecordMatch>& record) {
+        if (!record) {
+            addRow(what, QString(), {});
+            return;
+        }
+        addRow(what, matchText(record->match, m_names),
+               {record->season, record->match.matchday, record->season, record->match.matchday});
+    };
+    const auto addRun = [&](const QString& what, const MatchRun& run) {
+        const QString length = run.length == 1  ? QStringLiteral("1 partido")
+                               : run.length > 1 ? QStringLiteral("%1 partidos").arg(run.length)
+                                                : QString();
+        addRow(what, length,
+               {run.firstSeason, run.firstMatchday, run.lastSeason, run.lastMatchday});
+    };
+    addMatch(QStringLiteral("Mayor victoria en casa"), records.biggestHomeWin);
+    addMatch(QStringLiteral("Mayor victoria fuera"), records.biggestAwayWin);
+    addMatch(QStringLiteral("Mayor derrota en casa"), records.biggestHomeDefeat);
+    addMatch(QStringLiteral("Mayor derrota fuera"), records.biggestAwayDefeat);
+    addMatch(QStringLiteral("Partido con más goles"), records.highestScoring);
+    addRun(QStringLiteral("Racha de victorias"), records.wins);
+    addRun(QStringLiteral("Racha sin perder"), records.unbeaten);
+    addRun(QStringLiteral("Racha de derrotas"), records.defeats);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/SeasonMatch.h"
+#include "core/SeasonMatches.h"
+
+#include <QWidget>
+#include <vector>
+
+class Chart;
+class ListBox;
+class Picker;
+class WindowState;
+
+// Tab "Trayectoria": a club's final position in every season and its points and goals, on two
+// charts, and its records, each opening its matchday on a click.
+class ClubPathView : public QWidget {
+    Q_OBJECT
+public:
+    ClubPathView(WindowState& state, QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void matchdayRequested(const QString& season, const QString& matchday);
+
+private:
+    // Where a record row leads: its first and its last match.
+    struct RowPlaces {
+        QString firstSeason;
+        int firstMatchday = 0;
+        QString lastSeason;
+        int lastMatchday = 0;
+    };
+
+    void buildPicker();
+    void buildCharts();
+    void buildRecords();
+
+    void onClubPicked();
+    void onOk();
+    void onRecordClicked(ListBox* list);
+
+    void drawCharts(const QString& club);
+    void showRecords(const QString& club);
+    void clear();
+
+    WindowState& m_state;
+    const ClubNames m_names;
+    std::vector<MatchesOfSeason> m_league; // read at the first pick
+    std::vector<RowPlaces> m_places;
+
+    Picker* m_picker = nullptr;
+    Chart* ChtTrayectoria = nullptr;
+    Chart* ChtPuntosGoles = nullptr;
+    std::vector<ListBox*> m_records;
+};

@@ -1,0 +1,129 @@
+#include "views/RecordsView.h"
+
+#include "core/LeagueRecords.h"
+#include "core/MatchText.h"
+#include "core/SeasonMatches.h"
+#include "core/WindowState.h"
+#include "ui/BusyCursor.h"
+#include "ui/Controls.h"
+#include "ui/HeadedColumns.h"
+#include "ui/ListBox.h"
+#include "ui/Twips.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+
+namespace {
+
+// Layout in twips: four tables side by side under the button.
+constexpr int margin = 120;
+constexpr int headerTop = 300;
+constexpr int framesTop = 560;
+constexpr int frameHeight = 9700 - framesTop;
+constexpr int listHeight = frameHeight - headerTop - 400;
+constexpr int scorersWidth = 4300;
+constexpr int seasonsWidth = 3300;
+constexpr int matchesWidth = 6050;
+constexpr int frameGap = 50;
+// The widest wins and the highest-scoring matches: enough to see past the first ties.
+constexpr int matchCount = 50;
+
+} // namespace
+
+RecordsView::RecordsView(WindowState& state, QWidget* parent)
+    : QWidget(parent)
+    , m_state(state)
+    , m_names(clubNames(state.Equipos)) {
+    CmdVer12 = Controls::button(this, "CmdVer12", QStringLiteral("Ver"), {margin, 60, 1100, 400});
+    connect(CmdVer12, &QPushButton::clicked, this, &RecordsView::onShow);
+
+    QGroupBox* FraGoleadores12 =
+        Controls::frame(this, "FraGoleadores12", QStringLiteral("Máximos Goleadores de la Liga"),
+                        {0, framesTop, scorersWidth, frameHeight});
+    m_scorers = HeadedColumns::make(FraGoleadores12, margin, headerTop, listHeight,
+                                    {{"LstPuesto12", QStringLiteral("Pos"), 500},
+                                     {"LstJugador12", QStringLiteral("Jugador"), 2900},
+                                     {"LstGoles12", QStringLiteral("Goles"), 650}});
+
+    int left = scorersWidth + frameGap;
+    QGroupBox* FraTemporadas12 =
+        Controls::frame(this, "FraTemporadas12", QStringLiteral("Temporadas por Goles"),
+                        {left, framesTop, seasonsWidth, frameHeight});
+    m_seasons = HeadedColumns::make(FraTemporadas12, margin, headerTop, listHeight,
+                                    {{"LstTemporada12", QStringLiteral("Temp"), 800},
+                                     {"LstGolesTemp12", QStringLiteral("Goles"), 700},
+                                     {"LstPartidos12", QStringLiteral("Partidos"), 850},
+                                     {"LstMedia12", QStringLiteral("Media"), 700}});
+    left += seasonsWidth + frameGap;
+    m_wins = buildMatches("FraVictorias12", QStringLiteral("Mayores Victorias"), left, matchesWidth,
+                          "V12");
+    left += matchesWidth + frameGap;
+    m_highest = buildMatches("FraGoleadas12", QStringLiteral("Partidos con más Goles"), left,
+                             matchesWidth, "G12");
+    for (const MatchTable* table : {&m_wins, &m_highest}) {
+        for (ListBox* list : table->lists)
+            connect(list, &ListBox::clicked, this,
+                    [this, table, list] { onMatchClicked(*table, list); });
+    }
+}
+
+RecordsView::MatchTable RecordsView::buildMatches(const char* frameName, const QString& caption,
+                                                  int left, int width, const char* suffix) {
+    QGroupBox* frame =
+        Controls::frame(this, frameName, caption, {left, framesTop, width, frameHeight});
+    const QByteArray temp = QByteArray("LstTemp") + suffix;
+    const QByteArray jorn = QByteArray("LstJorn") + suffix;
+    const QByteArray match = QByteArray("LstPartido") + suffix;
+    MatchTable table;
+    table.lists = HeadedColumns::make(
+        frame, margin, headerTop, listHeight,
+        {{temp.constData(), QStringLiteral("Temp"), 600},
+         {jorn.constData(), QStringLiteral("Jorn"), 540},
+         {match.constData(), QStringLiteral("Partido"), width - 2 * margin - 1140}});
+    return table;
+}
+
+void RecordsView::onShow() {
+    const BusyCursor busy;
+    for (ListBox* list : m_scorers)
+        list->clear();
+    int position = 1;
+    for (const Scorer& scorer : leagueTopScorers(m_state.RsJugador)) {
+        m_scorers[0]->addItem(QString::number(position++));
+        m_scorers[1]->addItem(scorer.name);
+        m_scorers[2]->addItem(QString::number(scorer.goals));
+    }
+
+    const std::vector<MatchesOfSeason> league = leagueMatches(m_state.RsPartidos);
+    for (ListBox* list : m_seasons)
+        list->clear();
+    for (const SeasonGoals& season : seasonsByGoals(league)) {
+        m_seasons[0]->addItem(season.season);
+        m_seasons[1]->addItem(QString::number(season.goals));
+        m_seasons[2]->addItem(QString::number(season.matches));
+        m_seasons[3]->addItem(season.matches > 0
+                                  ? QString::number(double(season.goals) / season.matches, 'f', 2)
+                                  : QString());
+    }
+    fillMatches(m_wins, biggestWins(league, matchCount));
+    fillMatches(m_highest, highestScoringMatches(league, matchCount));
+}
+
+void RecordsView::fillMatches(MatchTable& table, std::vector<RecordMatch> matches) {
+    for (ListBox* list : table.lists)
+        list->clear();
+    for (const RecordMatch& record : matches) {
+        table.lists[0]->addItem(record.season);
+        table.lists[1]->addItem(QString::number(record.match.matchday));
+        table.lists[2]->addItem(matchText(record.match, m_names));
+    }
+    table.matches = std::move(matches);
+}
+
+void RecordsView::onMatchClicked(const MatchTable& table, ListBox* list) {
+    const int row = list->currentRow();
+    if (row < 0 || row >= static_cast<int>(table.matches.size()))
+        return;
+    const RecordMatch& record = table.matches[static_cast<std::size_t>(row)];
+    Q_EMIT matchdayRequested(record.season, QString::number(record.match.matchday));
+}

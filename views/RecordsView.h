@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/RecordMatch.h"
+#include "core/SeasonMatch.h"
+
+#include <QWidget>
+#include <vector>
+
+class ListBox;
+class QPushButton;
+class WindowState;
+
+// Tab "Récords": the league's all-time scorers, its seasons by goals, its widest wins and its
+// highest-scoring matches, shown on "Ver"; a match clicked opens its matchday.
+class RecordsView : public QWidget {
+    Q_OBJECT
+public:
+    RecordsView(WindowState& state, QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    void matchdayRequested(const QString& season, const QString& matchday);
+
+private:
+    // The lists of a table of matches and the matches they show, row by row.
+    struct MatchTable {
+        std::vector<ListBox*> lists;
+        std::vector<RecordMatch> matches;
+    };
+
+    MatchTable buildMatches(const char* frameName, const QString& caption, int left, int width,
+                            const char* suffix);
+    void onShow();
+    void fillMatches(MatchTable& table, std::vector<RecordMatch> matches);
+    void onMatchClicked(const MatchTable& table, ListBox* list);
+
+    WindowState& m_state;
+    const ClubNames m_names;
+    QPushButton* CmdVer12 = nullptr;
+    std::vector<ListBox*> m_scorers;
+    std::vector<ListBox*> m_seasons;
+    MatchTable m_wins;
+    MatchTable m_highest;
+};

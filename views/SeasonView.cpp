@@ -1,0 +1,352 @@
+#include "views/SeasonView.h"
+
+#include "core/LeagueSeasons.h"
+#include "core/ResultsGrid.h"
+#include "core/SeasonMatches.h"
+#include "core/SeasonPositions.h"
+#include "core/Standings.h"
+#include "core/StoredStandings.h"
+#include "core/WindowState.h"
+#include "ui/BusyCursor.h"
+#include "ui/Chart.h"
+#include "ui/Controls.h"
+#include "ui/DropDown.h"
+#include "ui/HeadedColumns.h"
+#include "ui/ListBox.h"
+#include "ui/TableExport.h"
+#include "ui/Twips.h"
+
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <algorithm>
+
+namespace {
+
+// Layout in twips. The table holds 22 clubs without scrolling; the grid scrolls.
+constexpr int margin = 120;
+constexpr int headerTop = 300;
+constexpr int headerHeight = 240;
+constexpr int boxHeight = 330;
+constexpr int listTop = headerTop + headerHeight + 20;
+constexpr int tableTop = 950;
+constexpr int tableHeight = 5300;
+constexpr int listHeight = tableHeight - listTop - 120;
+constexpr int gridTop = tableTop + tableHeight + 50;
+constexpr int gridHeight = 9700 - gridTop;
+constexpr int leftWidth = 13400;
+constexpr int chartLeft = leftWidth + 100;
+constexpr int chartWidth = 19850 - chartLeft;
+
+const QStringList venues = {QStringLiteral("Toda la tabla"), QStringLiteral("En casa"),
+                            QStringLiteral("Fuera")};
+constexpr int matchdayRole = Qt::UserRole;
+
+} // namespace
+
+SeasonView::SeasonView(WindowState& state, QWidget* parent)
+    : QWidget(parent)
+    , m_state(state)
+    , m_names(clubNames(state.Equipos)) {
+    buildPicker();
+    buildTable();
+    buildResults();
+    buildGrid();
+    buildChart();
+}
+
+void SeasonView::buildPicker() {
+    QGroupBox* FraElegirTemporada =
+        Controls::frame(this, "FraElegirTemporada",
+                        QStringLiteral("Elige Temporada, Jornada y Campo"), {0, 0, 7300, 900});
+    CmbTemporada = Controls::dropDown(FraElegirTemporada, "CmbTemporada", QString(),
+                                      {margin, 380, 1300, boxHeight});
+    CmbJornada = Controls::dropDown(FraElegirTemporada, "CmbJornada", QString(),
+                                    {1540, 380, 900, boxHeight});
+    CmbCampo = Controls::dropDown(FraElegirTemporada, "CmbCampo", venues.front(),
+                                  {2560, 380, 1700, boxHeight});
+    LblComprobacion = Controls::label(FraElegirTemporada, "LblComprobacion", QString(),
+                                      {4400, 380, 2800, boxHeight});
+    for (const QString& season : leagueSeasons())
+        CmbTemporada->addItem(season);
+    for (const QString& venue : venues)
+        CmbCampo->addItem(venue);
+
+    connect(CmbTemporada, &DropDown::clicked, this, &SeasonView::onSeasonPicked);
+    connect(CmbJornada, &DropDown::clicked, this, &SeasonView::onMatchdayPicked);
+    connect(CmbCampo, &DropDown::clicked, this, &SeasonView::showTable);
+}
+
+void SeasonView::buildTable() {
+    QGroupBox* FraTabla = Controls::frame(this, "FraTabla", QStringLiteral("Clasificación"),
+                                          {0, tableTop, 7300, tableHeight});
+    m_table = HeadedColumns::make(FraTabla, margin, headerTop, listHeight,
+                                  {{"LstPuesto10", QStringLiteral("Pos"), 450},
+                                   {"LstEquipo10", QStringLiteral("Equipo"), 2145},
+                                   {"LstJugados10", QStringLiteral("PJ"), 450},
+                                   {"LstGanados10", QStringLiteral("G"), 450},
+                                   {"LstEmpatados10", QStringLiteral("E"), 450},
+                                   {"LstPerdidos10", QStringLiteral("P"), 450},
+                                   {"LstGF10", QStringLiteral("GF"), 500},
+                                   {"LstGC10", QStringLiteral("GC"), 500},
+                                   {"LstDG10", QStringLiteral("DG"), 500},
+                                   {"LstPuntos10", QStringLiteral("Pts"), 500},
+                                   {"LstGuardado10", QStringLiteral("Final"), 650}});
+    LstPuesto = m_table.front();
+    LstEquipo = m_table[1];
+    LstGuardado = m_table.back();
+    connect(LstEquipo, &ListBox::clicked, this, &SeasonView::onClubClicked);
+}
+
+void SeasonView::buildResults() {
+    QGroupBox* FraJornada =
+        Controls::frame(this, "FraJornada", QStringLiteral("Resultados de la Jornada"),
+                        {7400, 0, leftWidth - 7400, tableTop + tableHeight});
+    m_results =
+        HeadedColumns::make(FraJornada, margin, headerTop, tableTop + tableHeight - listTop - 120,
+                            {{"LstLocal10", QStringLiteral("Local"), 2400},
+                             {"LstGlocal10", QStringLiteral("GL"), 450},
+                             {"LstGvisitante10", QStringLiteral("GV"), 450},
+                             {"LstVisitante10", QStringLiteral("Visitante"), 2400}});
+}
+
+void SeasonView::buildGrid() {
+    QGroupBox* FraCuadro =
+        Controls::frame(this, "FraCuadro", QStringLiteral("Resultados de la Temporada"),
+                        {0, gridTop, leftWidth, gridHeight});
+    GrdResultados = new QTableWidget(FraCuadro);
+    GrdResultados->setObjectName(QStringLiteral("GrdResultados"));
+    Twips::place(GrdResultados,
+                 {margin, headerTop, leftWidth - 2 * margin, gridHeight - headerTop - 100});
+    GrdResultados->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    GrdResultados->setSelectionMode(QAbstractItemView::SingleSelection);
+    GrdResultados->setWordWrap(false);
+    QPalette palette = GrdResultados->palette();
+    palette.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xC0));
+    GrdResultados->setPalette(palette);
+    GrdResultados->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    GrdResultados->horizontalHeader()->setMinimumSectionSize(24);
+    GrdResultados->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    GrdResultados->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 4);
+    GrdResultados->setToolTip(
+        QStringLiteral("Local en las filas, visitante en las columnas (por su número)"));
+    connect(GrdResultados, &QTableWidget::cellClicked, this, &SeasonView::onGridClicked);
+
+    TableExport::attach({GrdResultados}, [this] {
+        TableText::Rows rows;
+        QStringList header{QStringLiteral("Local")};
+        for (const QString& club : m_gridClubs)
+            header.append(clubName(club));
+        rows.append(header);
+        for (int row = 0; row < GrdResultados->rowCount(); ++row) {
+            QStringList cells{clubName(m_gridClubs[row])};
+            for (int column = 0; column < GrdResultados->columnCount(); ++column) {
+                const QTableWidgetItem* item = GrdResultados->item(row, column);
+                cells.append(item ? item->text() : QString());
+            }
+            rows.append(cells);
+        }
+        return rows;
+    });
+}
+
+void SeasonView::buildChart() {
+    QGroupBox* FraGrafico =
+        Controls::frame(this, "FraGrafico", QStringLiteral("Puesto tras cada Jornada"),
+                        {chartLeft, 0, chartWidth, 9700});
+    ChtPuestos = new Chart(FraGrafico);
+    ChtPuestos->setObjectName(QStringLiteral("ChtPuestos"));
+    Twips::place(ChtPuestos, {margin, headerTop, chartWidth - 2 * margin, 6500});
+    Controls::label(FraGrafico, "LblClubesGrafico", QStringLiteral("Clubes en el gráfico"),
+                    {margin, 6900, chartWidth - 2 * margin, headerHeight});
+    LstClubesGrafico = Controls::list(FraGrafico, "LstClubesGrafico",
+                                      {margin, 7160, chartWidth - 2 * margin, 9700 - 7160 - 120},
+                                      ListColour::Plain);
+    connect(LstClubesGrafico, &QListWidget::itemChanged, this, &SeasonView::drawChart);
+}
+
+void SeasonView::onSeasonPicked() {
+    const BusyCursor busy;
+    m_matches = seasonMatches(m_state.RsPartidos, CmbTemporada->text());
+    m_matchdays = seasonMatchdays(m_matches);
+    CmbJornada->clear();
+    for (const int day : m_matchdays)
+        CmbJornada->addItem(QString::number(day));
+    CmbJornada->setText(CmbJornada->itemText(CmbJornada->count() - 1));
+    showTable();
+    showResults();
+    fillGrid();
+    fillChartClubs();
+}
+
+void SeasonView::onMatchdayPicked() {
+    const BusyCursor busy;
+    showTable();
+    showResults();
+}
+
+void SeasonView::onClubClicked() {
+    const QString name = LstEquipo->text();
+    for (int i = 0; i < LstClubesGrafico->count(); ++i) {
+        QListWidgetItem* item = LstClubesGrafico->item(i);
+        if (item->text() == name)
+            item->setCheckState(Qt::Checked);
+    }
+}
+
+void SeasonView::onGridClicked(int row, int column) {
+    const QTableWidgetItem* item = GrdResultados->item(row, column);
+    if (!item || !item->data(matchdayRole).isValid())
+        return;
+    Q_EMIT matchdayRequested(CmbTemporada->text(),
+                             QString::number(item->data(matchdayRole).toInt()));
+}
+
+int SeasonView::matchday() const {
+    bool ok = false;
+    const int day = CmbJornada->text().toInt(&ok);
+    return ok ? day : 0;
+}
+
+QString SeasonView::clubName(const QString& key) const {
+    return m_names.value(key, key);
+}
+
+void SeasonView::showTable() {
+    for (ListBox* list : m_table)
+        list->clear();
+    LblComprobacion->clear();
+    if (m_matches.empty())
+        return;
+    StandingsOptions options;
+    options.season = CmbTemporada->text().toInt();
+    options.lastMatchday = matchday();
+    options.venue = static_cast<StandingsVenue>(std::max(0, CmbCampo->findText(CmbCampo->text())));
+    const std::vector<StandingsRow> table = standings(m_matches, options, m_names);
+    for (const StandingsRow& row : table) {
+        const QStringList items = {
+            QString::number(row.position),     clubName(row.club),
+            QString::number(row.played),       QString::number(row.won),
+            QString::number(row.drawn),        QString::number(row.lost),
+            QString::number(row.goalsFor),     QString::number(row.goalsAgainst),
+            QString::number(row.difference()), QString::number(row.points)};
+        for (int i = 0; i < items.size(); ++i)
+            m_table[static_cast<std::size_t>(i)]->addItem(items[i]);
+        LstGuardado->addItem(QString());
+    }
+
+    // At the last matchday the whole table is the season's final one: held against the stored
+    // positions, a row that differs shows the stored position, marked.
+    const bool last = !m_matchdays.empty() && options.lastMatchday == m_matchdays.back();
+    if (!last || options.venue != StandingsVenue::Whole)
+        return;
+    const bool complete = resultsComplete(m_matches);
+    const std::vector<PositionCheck> checks = checkStoredPositions(
+        table, m_names, storedPositions(m_state.RsTemporad, CmbTemporada->text()), complete);
+    int differing = 0;
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        if (!checks[i].differs)
+            continue;
+        ++differing;
+        QListWidgetItem* item = LstGuardado->item(static_cast<int>(i));
+        item->setText(checks[i].storedPosition ? QString::number(*checks[i].storedPosition)
+                                               : QStringLiteral("—"));
+        for (ListBox* list : {LstPuesto, LstGuardado}) {
+            QListWidgetItem* marked = list->item(static_cast<int>(i));
+            marked->setForeground(Qt::red);
+            QFont bold = marked->font();
+            bold.setBold(true);
+            marked->setFont(bold);
+        }
+    }
+    if (!complete)
+        LblComprobacion->setText(QStringLiteral("Resultados incompletos: sin comparar"));
+    else if (differing == 0)
+        LblComprobacion->setText(QStringLiteral("Igual a la clasificación guardada"));
+    else
+        LblComprobacion->setText(
+            QStringLiteral("%1 puestos difieren de los guardados (en rojo)").arg(differing));
+}
+
+void SeasonView::showResults() {
+    for (ListBox* list : m_results)
+        list->clear();
+    const int day = matchday();
+    for (const SeasonMatch& match : m_matches) {
+        if (match.matchday != day)
+            continue;
+        m_results[0]->addItem(clubName(match.home));
+        m_results[1]->addItem(match.homeGoals ? QString::number(*match.homeGoals) : QString());
+        m_results[2]->addItem(match.awayGoals ? QString::number(*match.awayGoals) : QString());
+        m_results[3]->addItem(clubName(match.away));
+    }
+}
+
+void SeasonView::fillGrid() {
+    const ResultsGrid grid(m_matches, m_names);
+    m_gridClubs = grid.clubs();
+    const int size = static_cast<int>(m_gridClubs.size());
+    GrdResultados->clear();
+    GrdResultados->setRowCount(size);
+    GrdResultados->setColumnCount(size);
+    QStringList rowNames;
+    QStringList columnNames;
+    for (int i = 0; i < size; ++i) {
+        rowNames.append(QStringLiteral("%1 %2").arg(i + 1).arg(clubName(m_gridClubs[i])));
+        columnNames.append(QString::number(i + 1));
+    }
+    GrdResultados->setVerticalHeaderLabels(rowNames);
+    GrdResultados->setHorizontalHeaderLabels(columnNames);
+    for (int column = 0; column < size; ++column)
+        GrdResultados->horizontalHeaderItem(column)->setToolTip(clubName(m_gridClubs[column]));
+    for (int home = 0; home < size; ++home) {
+        for (int away = 0; away < size; ++away) {
+            const std::vector<SeasonMatch>& cell = grid.cell(home, away);
+            if (cell.empty())
+                continue;
+            QStringList scores;
+            for (const SeasonMatch& match : cell)
+                scores.append(ResultsGrid::scoreText(match));
+            auto* item = new QTableWidgetItem(scores.join(QStringLiteral(" / ")));
+            item->setTextAlignment(Qt::AlignCenter);
+            item->setData(matchdayRole, cell.front().matchday);
+            item->setToolTip(QStringLiteral("%1 - %2, jornada %3")
+                                 .arg(clubName(m_gridClubs[home]), clubName(m_gridClubs[away]))
+                                 .arg(cell.front().matchday));
+            GrdResultados->setItem(home, away, item);
+        }
+    }
+}
+
+void SeasonView::fillChartClubs() {
+    const QSignalBlocker quiet(LstClubesGrafico);
+    LstClubesGrafico->clear();
+    // The champion is drawn from the start; a club clicked in the table joins it.
+    const QString champion = LstEquipo->count() > 0 ? LstEquipo->itemText(0) : QString();
+    for (const QString& club : m_gridClubs) {
+        auto* item = new QListWidgetItem(clubName(club), LstClubesGrafico);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(clubName(club) == champion ? Qt::Checked : Qt::Unchecked);
+    }
+    drawChart();
+}
+
+void SeasonView::drawChart() {
+    const SeasonPositions positions =
+        seasonPositions(m_matches, CmbTemporada->text().toInt(), m_names);
+    const int clubs = std::max(2, static_cast<int>(positions.clubs.size()));
+    const int days = positions.matchdays.empty() ? 2 : std::max(2, positions.matchdays.back());
+    ChtPuestos->reset(QString(), {QStringLiteral("Jornada"), 1, static_cast<double>(days)},
+                      {QStringLiteral("Puesto"), 1, static_cast<double>(clubs), true});
+    for (const SeasonPositions::Club& club : positions.clubs) {
+        const QString name = clubName(club.club);
+        const QList<QListWidgetItem*> found = LstClubesGrafico->findItems(name, Qt::MatchExactly);
+        if (found.isEmpty() || found.front()->checkState() != Qt::Checked)
+            continue;
+        std::vector<QPointF> points;
+        for (std::size_t i = 0; i < positions.matchdays.size(); ++i)
+            points.emplace_back(positions.matchdays[i], club.positions[i]);
+        ChtPuestos->addLine(name, points);
+    }
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/SeasonMatch.h"
+
+#include <QWidget>
+#include <vector>
+
+class Chart;
+class DropDown;
+class ListBox;
+class QLabel;
+class QTableWidget;
+class WindowState;
+
+// Tab "Temporada": a season's table after any matchday (whole, home or away) beside that
+// matchday's results, checked at the last matchday against the stored positions; the
+// season's results grid; and a chart of the clubs' positions after every matchday.
+class SeasonView : public QWidget {
+    Q_OBJECT
+public:
+    SeasonView(WindowState& state, QWidget* parent = nullptr);
+
+Q_SIGNALS:
+    // A cell of the grid was clicked: show its match's matchday.
+    void matchdayRequested(const QString& season, const QString& matchday);
+
+private:
+    void buildPicker();
+    void buildTable();
+    void buildResults();
+    void buildGrid();
+    void buildChart();
+
+    void onSeasonPicked();
+    void onMatchdayPicked();
+    void onClubClicked();
+    void onGridClicked(int row, int column);
+
+    void showTable();
+    void showResults();
+    void fillGrid();
+    void fillChartClubs();
+    void drawChart();
+    int matchday() const;
+    QString clubName(const QString& key) const;
+
+    WindowState& m_state;
+    const ClubNames m_names;
+    std::vector<SeasonMatch> m_matches;
+    std::vector<int> m_matchdays;
+    QStringList m_gridClubs;
+
+    DropDown* CmbTemporada = nullptr;
+    DropDown* CmbJornada = nullptr;
+    DropDown* CmbCampo = nullptr;
+    QLabel* LblComprobacion = nullptr;
+    std::vector<ListBox*> m_table;
+    ListBox* LstPuesto = nullptr;
+    ListBox* LstEquipo = nullptr;
+    ListBox* LstGuardado = nullptr;
+    std::vector<ListBox*> m_results;
+    QTableWidget* GrdResultados = nullptr;
+    Chart* ChtPuestos = nullptr;
+    ListBox* LstClubesGrafico = nullptr;
+};
