@@ -24,7 +24,8 @@ void styleAxis(QValueAxis* axis, const Chart::Axis& shape) {
     const double span = shape.max - shape.min;
     axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(shape.min);
-    axis->setTickInterval(span > 60 ? 10 : span > 24 ? 5 : span > 10 ? 2 : 1);
+    // Few enough labels for a short chart to show them all.
+    axis->setTickInterval(span > 60 ? 10 : span > 10 ? 5 : span > 5 ? 2 : 1);
 }
 
 } // namespace
