@@ -28,7 +28,7 @@ QString onlyFileIgnoringCase(const QString& folder, const QString& fileName) {
 }
 
 int existingLength(const QString& folder, const QString& name, const QString& extension) {
-    const QString path = ModFicheros::findPicture(folder, name, extension);
+    QString path = ModFicheros::findPicture(folder, name, extension);
     return path.isEmpty() ? 0 : static_cast<int>(QFileInfo(path).fileName().size());
 }
 
@@ -46,7 +46,7 @@ QString picturePath(const QString& folder, const QString& name, const QString& e
 }
 
 QString findPicture(const QString& folder, const QString& name, const QString& extension) {
-    const QString path = picturePath(folder, name, extension);
+    QString path = picturePath(folder, name, extension);
     if (path.isEmpty())
         return QString();
     if (QFileInfo(path).isFile())

@@ -241,6 +241,7 @@ void benchRecordSets() {
     QTemporaryDir dir;
     const std::vector<int> scales = {1, 10};
     std::vector<LeagueDatabase> databases;
+    databases.reserve(scales.size());
     for (const int scale : scales)
         databases.push_back(demoDatabase(dir, scale));
     std::printf("Record sets of the demo league, best of %d builds, ms of processor time\n", runs);

@@ -16,8 +16,7 @@ constexpr quint32 pageMask = 0x00FFFFFF;
 } // namespace
 
 QString Catalog::read(const DatabaseFile& file, std::vector<CatalogEntry>& tables) {
-    const QString unreadable =
-        file.damaged(QStringLiteral("no se puede leer su catálogo de tablas"));
+    QString unreadable = file.damaged(QStringLiteral("no se puede leer su catálogo de tablas"));
     const QString name = QStringLiteral("MSysObjects");
     TableDefinition definition;
     if (!TableDefinition::read(file, catalogPage, name, definition).isEmpty())
@@ -48,7 +47,7 @@ QString Catalog::read(const DatabaseFile& file, std::vector<CatalogEntry>& table
     }
     Table rows;
     TableReader reader(file, definition, name);
-    const QString problem = reader.read(chosen, columns, rows);
+    QString problem = reader.read(chosen, columns, rows);
     if (!problem.isEmpty())
         return problem;
 

@@ -64,14 +64,14 @@ QString DatabaseFile::over(QByteArrayView bytes, const QString& path,
     opened->m_data = reinterpret_cast<const uchar*>(bytes.data());
     opened->m_size = bytes.size();
     opened->m_path = path;
-    const QString problem = opened->checkHeader();
+    QString problem = opened->checkHeader();
     if (problem.isEmpty())
         file = std::move(opened);
     return problem;
 }
 
 QString DatabaseFile::checkHeader() {
-    const QString notJet =
+    QString notJet =
         QStringLiteral("El archivo %1 no es una base de datos de Access (Jet 3 o Jet 4).")
             .arg(m_path);
     if (m_size <= versionOffset || m_data[0] != 0)

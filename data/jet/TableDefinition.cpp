@@ -93,7 +93,7 @@ bool isKnownType(int typeCode) {
 QString TableDefinition::read(const DatabaseFile& file, quint32 page, const QString& table,
                               TableDefinition& definition) {
     const Format& format = file.format();
-    const QString damagedTable =
+    QString damagedTable =
         file.damaged(QStringLiteral("la definición de la tabla «%1» no se puede leer").arg(table));
     QByteArray joined;
     QString problem = joinPages(file, page, table, damagedTable, joined);

@@ -87,7 +87,7 @@ QString TableReader::readPage(quint32 number, const std::vector<int>& chosen, Ta
             QStringLiteral("el mapa de páginas de la tabla «%1» lista una página que no es suya")
                 .arg(m_name));
     const PageRows rows(page, m_file.format());
-    const QString badRow =
+    QString badRow =
         m_file.damaged(QStringLiteral("una fila de la tabla «%1» no se puede leer").arg(m_name));
     if (!rows.valid())
         return badRow;

@@ -37,7 +37,7 @@ bool addBits(const DatabaseFile& file, const uchar* bits, qsizetype length, quin
 
 QString UsageMap::pages(const DatabaseFile& file, quint32 pointer, const QString& table,
                         std::vector<quint32>& pages) {
-    const QString broken =
+    QString broken =
         file.damaged(QStringLiteral("la tabla «%1» no tiene un mapa de páginas válido").arg(table));
     const uchar* page = file.page(pointer >> 8);
     if (!page || page[0] != dataPageType)

@@ -103,7 +103,7 @@ QString JetFileBuilder::build(const std::vector<Table>& tables, QByteArray& imag
         if (names.contains(tables[i].name(), Qt::CaseInsensitive))
             return QStringLiteral("two tables are named \"%1\"").arg(tables[i].name());
         names.append(tables[i].name());
-        const QString problem = planUserTable(tables[i], planned[i]);
+        QString problem = planUserTable(tables[i], planned[i]);
         if (!problem.isEmpty())
             return QStringLiteral("table \"%1\": %2").arg(tables[i].name(), problem);
     }
@@ -211,7 +211,7 @@ QString JetFileBuilder::encodeRows(int count,
     const JetRowEncoder encoder(m_version, planned.layout);
     planned.rows.assign(count, QByteArray());
     for (int i = 0; i < count; ++i) {
-        const QString problem = encoder.encode(rowValues(i), planned.rows[i]);
+        QString problem = encoder.encode(rowValues(i), planned.rows[i]);
         if (!problem.isEmpty())
             return QStringLiteral("row %1: %2").arg(i + 1).arg(problem);
         if (planned.rows[i].size() + 2 > rowCapacity())
@@ -244,7 +244,7 @@ QString JetFileBuilder::encodeCatalog(const std::vector<PlannedTable>& tables,
         entry(catalogDefinitionPage, tablesContainerId, catalog.name, systemObjectFlags));
     for (const PlannedTable& table : tables)
         rows.push_back(entry(table.definitionPage, tablesContainerId, table.name, 0));
-    const QString problem = encodeRows(
+    QString problem = encodeRows(
         static_cast<int>(rows.size()), [&rows](int row) { return rows[row]; }, catalog);
     return problem.isEmpty() ? QString() : QStringLiteral("catalog: %1").arg(problem);
 }
@@ -369,7 +369,7 @@ QString JetFileBuilder::definitionPage(const PlannedTable& table, QByteArray& pa
         appendU16(b, length);
     }
     for (const JetColumn& column : columns) {
-        const QString problem = appendName(column.name, b);
+        QString problem = appendName(column.name, b);
         if (!problem.isEmpty())
             return QStringLiteral("column \"%1\": %2").arg(column.name, problem);
     }
@@ -404,7 +404,7 @@ QByteArray JetFileBuilder::dataPage(int definitionPage, const std::vector<QByteA
 
 QString JetFileBuilder::appendName(const QString& name, QByteArray& out) const {
     QByteArray bytes;
-    const QString problem = appendJetText(name, m_version, bytes);
+    QString problem = appendJetText(name, m_version, bytes);
     if (!problem.isEmpty())
         return problem;
     if (m_jet4)

@@ -62,7 +62,7 @@ QString JetRowEncoder::encode(const std::vector<Value>& values, QByteArray& row)
         if (jet4) {
             appendVarTable(varOffsets, row);
         } else {
-            const QString problem =
+            QString problem =
                 appendJet3VarTable(varOffsets, static_cast<int>(nullMask.size()), row);
             if (!problem.isEmpty())
                 return problem;

@@ -46,9 +46,8 @@ bool CsvReader::readQuoted(CsvCell& cell) {
             }
             return true;
         }
-        if (c == u'\n')
-            ++m_line;
-        else if (c == u'\r' && (m_pos >= m_text.size() || m_text[m_pos] != u'\n'))
+        // A line ends at LF, CR LF or a lone CR.
+        if (c == u'\n' || (c == u'\r' && (m_pos >= m_text.size() || m_text[m_pos] != u'\n')))
             ++m_line;
         cell.text += c;
     }

@@ -200,6 +200,7 @@ void DemoHistory::createClubs() {
         others.push_back(i);
     while (static_cast<int>(m_division.size()) < clubsIn(1929)) {
         std::vector<double> weights;
+        weights.reserve(others.size());
         for (int c : others)
             weights.push_back(m_clubs[c].strength);
         const int pick = m_random.weighted(weights);
@@ -409,6 +410,7 @@ std::vector<int> DemoHistory::choosePromoted(int count, const std::vector<int>& 
     while (static_cast<int>(promoted.size()) < count) {
         // Newcomers get a push, so that most of the pool plays in the first division some time.
         std::vector<double> weights;
+        weights.reserve(candidates.size());
         for (int c : candidates)
             weights.push_back(m_clubs[c].strength + (m_clubs[c].everPlayed ? 0 : 60));
         const int pick = m_random.weighted(weights);
@@ -447,6 +449,7 @@ void DemoHistory::writeTable(const QString& label, int year, const std::vector<i
     }
     const auto drawCupClub = [&](int except) {
         std::vector<double> weights;
+        weights.reserve(contenders.size());
         for (int club : contenders)
             weights.push_back(club == except ? 0 : m_clubs[club].strength * m_clubs[club].strength);
         if (!promoted.empty() && m_random.percent(6))
@@ -535,6 +538,7 @@ void DemoHistory::playSeason(int season) {
 
     const auto clubsInOrder = [](const std::vector<StandingsRow>& rows) {
         std::vector<int> ordered;
+        ordered.reserve(rows.size());
         for (const StandingsRow& row : rows)
             ordered.push_back(row.club.toInt());
         return ordered;

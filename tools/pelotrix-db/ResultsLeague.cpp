@@ -166,6 +166,7 @@ std::vector<int> ResultsLeague::matchdaysOf(const std::vector<const MatchResult*
         return x < y;
     });
     std::vector<std::pair<int, int>> pairs;
+    pairs.reserve(order.size());
     for (size_t i : order)
         pairs.emplace_back(m_keyOf.value(matches[i]->home), m_keyOf.value(matches[i]->away));
     const std::vector<int> played = derivedMatchdays(pairs);

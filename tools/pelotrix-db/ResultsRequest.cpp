@@ -11,7 +11,7 @@ constexpr int mostPointsPerWin = 9;
 QString addPointsPerWin(const QString& text, QMap<QString, int>& pointsPerWin) {
     static const QRegularExpression form(QStringLiteral("^(\\d{4})(?:-(\\d{4}))?=(\\d+)$"));
     const QRegularExpressionMatch match = form.match(text);
-    const QString expected =
+    QString expected =
         QStringLiteral("--win-points espera temporada=puntos, como 1995=3 o 1980-1995=3, y no «%1»")
             .arg(text);
     if (!match.hasMatch())
@@ -46,7 +46,7 @@ QString parseResultsRequest(const QStringList& words, ResultsRequest& request) {
                 return QStringLiteral("a %1 le falta su valor").arg(word);
             const QString& value = words[++i];
             if (word == QLatin1String("--win-points")) {
-                if (const QString problem = addPointsPerWin(value, request.pointsPerWin);
+                if (QString problem = addPointsPerWin(value, request.pointsPerWin);
                     !problem.isEmpty())
                     return problem;
             } else if (!request.finalTablesPath.isEmpty()) {
