@@ -2,36 +2,54 @@
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <atomic>
+#include <cerrno>
 #include <csignal>
-#include <sys/socket.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
-// A signal handler may only write to a descriptor; the event loop reads the other end.
-int signalPipe[2] = {-1, -1};
+// The pipe's writing end once the event loop reads the other one; until then, none. Any thread
+// may take the signal.
+std::atomic<int> quitPipe = -1;
+static_assert(std::atomic<int>::is_always_lock_free, "read in a signal handler");
 
 void onSignal(int) {
+    const int fd = quitPipe.load();
+    if (fd < 0)
+        ::_exit(1);
+    // Non-blocking: when the pipe is full the loop has a byte waiting already, and a flood of
+    // signals must never stop the thread it interrupts.
+    const int savedErrno = errno;
     const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(signalPipe[0], &byte, 1);
+    [[maybe_unused]] const ssize_t written = ::write(fd, &byte, 1);
+    errno = savedErrno;
 }
 
 } // namespace
 
-void quitOnTerminationSignals() {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
-        return;
-    auto* notifier =
-        new QSocketNotifier(signalPipe[1], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, QCoreApplication::instance(), [] {
-        char byte = 0;
-        [[maybe_unused]] const ssize_t read = ::read(signalPipe[1], &byte, 1);
-        QCoreApplication::quit();
-    });
+void endOnTerminationSignals() {
     struct sigaction action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGINT})
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(signal, &action, nullptr);
+}
+
+void quitOnTerminationSignals() {
+    int fds[2];
+    if (::pipe2(fds, O_NONBLOCK | O_CLOEXEC) != 0)
+        return; // the signals go on ending the program with status 1
+    auto* notifier =
+        new QSocketNotifier(fds[0], QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, QCoreApplication::instance(),
+                     [fd = fds[0]] {
+                         char bytes[64];
+                         while (::read(fd, bytes, sizeof bytes) > 0) {
+                         }
+                         QCoreApplication::quit();
+                     });
+    quitPipe.store(fds[1]);
 }

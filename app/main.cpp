@@ -9,12 +9,12 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
+    endOnTerminationSignals();
     InstalledQt::useOnlyInstalledPlugins();
     QApplication app(argc, argv);
     InstalledQt::loadSpanishTexts();
     // Ties the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("pelotrix"));
-    quitOnTerminationSignals();
     QApplication::setFont(captionFont());
     // `pelotrix FILE` opens that league; without it, futbol.mdb beside the program.
     FrmPelotrix window(
@@ -24,6 +24,7 @@ int main(int argc, char* argv[]) {
         MessageBox::critical(QStringLiteral("El Pelotrix"), window.startupError());
         return 1;
     }
+    quitOnTerminationSignals();
     window.showMaximized();
     return app.exec();
 }

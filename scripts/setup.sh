@@ -12,8 +12,9 @@ packages=(cmake g++ make pkg-config git qt6-base-dev qt6-charts-dev libqt6opengl
 if [[ ${1:-} == --test ]]; then
     # mdb-export and the npm package mdb-reader are the independent readers of the tests;
     # sqlite is the reference the benchmarks compare against; locales lets the reader's test
-    # build a Spanish LC_NUMERIC.
-    packages+=(mdbtools libsqlite3-dev locales)
+    # build a Spanish LC_NUMERIC; a virtual screen (Xvfb, with xwininfo to see its windows)
+    # lets the signal test face a modal box that waits as it does on a desktop.
+    packages+=(mdbtools libsqlite3-dev locales xvfb xauth x11-utils)
     # The package test builds a .deb: dpkg-shlibdeps finds the libraries it depends on.
     packages+=(dpkg-dev)
     # A Node.js from elsewhere brings its own npm, which Debian's npm package would conflict with.

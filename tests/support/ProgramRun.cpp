@@ -1,18 +1,22 @@
 #include "tests/support/ProgramRun.h"
 
+#include "tests/support/VirtualScreen.h"
+
 #include <QProcess>
 #include <csignal>
 
 QString runsUntilTerminated(const QString& program) {
+    const VirtualScreen screen;
+    if (!screen.error().isEmpty())
+        return screen.error();
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    process.setProcessEnvironment(environment);
+    process.setProcessEnvironment(screen.environment());
     process.start(program, {});
     if (!process.waitForStarted())
         return QStringLiteral("%1 did not start").arg(program);
-    if (process.waitForFinished(2000))
-        return QStringLiteral("%1 ended at start-up: %2")
+    // The start-up error box has the window's title too, and SIGTERM then ends with status 1.
+    if (!screen.waitForWindow(QStringLiteral("El Pelotrix"), 60000))
+        return QStringLiteral("%1 showed no window: %2")
             .arg(program, QString::fromLocal8Bit(process.readAllStandardError()));
     ::kill(static_cast<pid_t>(process.processId()), SIGTERM);
     if (!process.waitForFinished(30000))
