@@ -5,7 +5,7 @@
 #include "core/Lookups.h"
 #include "core/NameSearch.h"
 #include "core/WindowState.h"
-#include "data/IsolatedReader.h"
+#include "data/LeagueOpening.h"
 #include "ui/CaptionFont.h"
 #include "ui/DropDown.h"
 #include "ui/SearchBox.h"

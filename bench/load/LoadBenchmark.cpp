@@ -3,8 +3,8 @@
 // With --record-sets, times only building the record sets (sorts and indexes) of the demo league
 // read from its file, at its own size and at ten times its goal and squad rows.
 
-#include "data/IsolatedReader.h"
 #include "data/LeagueConditions.h"
+#include "data/LeagueOpening.h"
 #include "data/LeagueQueries.h"
 #include "data/LeagueReader.h"
 #include "data/LeagueSchema.h"

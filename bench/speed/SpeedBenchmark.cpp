@@ -9,8 +9,7 @@
 #include "bench/speed/SqliteLeague.h"
 #include "bench/speed/WindowDriver.h"
 #include "core/WindowState.h"
-#include "data/DatabaseCodec.h"
-#include "data/IsolatedReader.h"
+#include "data/LeagueOpening.h"
 #include "data/LeagueQueries.h"
 #include "data/LeagueReader.h"
 #include "data/LeagueSchema.h"
@@ -99,23 +98,13 @@ int runWindow(const QString& folder, const QElapsedTimer& sinceMain) {
 int runPhases(const QString& path) {
     QElapsedTimer clock;
     clock.start();
-    ReadResult read = readLeagueFile(path);
-    const double libmdb = msSince(clock);
+    const ReadResult read = readLeagueFile(path);
+    const double reading = msSince(clock);
     clock.restart();
-    const QByteArray bytes = DatabaseCodec::encode(read.database);
-    const double encode = msSince(clock);
-    clock.restart();
-    const std::optional<LeagueDatabase> decoded = DatabaseCodec::decode(bytes);
-    const double decode = msSince(clock);
-    clock.restart();
-    const LeagueQueries queries(*decoded);
+    const LeagueQueries queries(read.database);
     const double sorts = msSince(clock);
-    clock.restart();
-    const ReadResult isolated = openLeagueDatabase(path);
-    const double whole = msSince(clock);
-    std::printf("%.1f %.1f %.1f %.1f %.1f %.1f\n", libmdb, encode, decode, sorts, whole,
-                bytes.size() / 1048576.0);
-    return isolated.ok() ? 0 : 1;
+    std::printf("%.1f %.1f\n", reading, sorts);
+    return read.ok() ? 0 : 1;
 }
 
 // Every handler on its heaviest case, then SQLite on the same questions.
@@ -258,7 +247,7 @@ struct ScaleFigures {
     std::vector<QStringList> handlers; // name, then median and worst of click, record sets, SQLite
 };
 
-ScaleFigures measure(int scale, const QString& mdbExport) {
+ScaleFigures measure(int scale, const QString& mdbExport, bool handlers) {
     QTemporaryDir demo;
     QTemporaryDir empty;
     const QString error = writeDemoFolder(demo.path(), scale);
@@ -280,6 +269,8 @@ ScaleFigures measure(int scale, const QString& mdbExport) {
     figures.mdbExport.median = std::min(figures.mdbExport.median, exportAgain.median);
     figures.empty = timeStartup(empty.path());
     figures.phases = runChild({QStringLiteral("--phases"), path}).value(0).split(u' ');
+    if (!handlers)
+        return figures;
     for (const QString& line : runChild({QStringLiteral("--handlers"), demo.path()}))
         figures.handlers.push_back(line.split(u'\t'));
     return figures;
@@ -304,7 +295,7 @@ void printTable(const std::vector<ScaleFigures>& all) {
     std::printf("\n%-46s", "mdb-export of the six tables");
     for (const ScaleFigures& f : all)
         std::printf(" | %11.1f %6.1f %20s", f.mdbExport.median, f.mdbExport.worst, "");
-    std::printf("\n%-46s", "ratio (goal <= 1.2)");
+    std::printf("\n%-46s", "ratio (goal <= 0.6)");
     for (const ScaleFigures& f : all)
         std::printf(" | %11.2f %27s", f.startup.wall.median / f.mdbExport.median, "");
     std::printf("\n%-46s", "  in the process: Qt, window built, shown");
@@ -312,14 +303,10 @@ void printTable(const std::vector<ScaleFigures>& all) {
         std::printf(" | %11s %6s %6s %13s", qPrintable(f.startup.inside.value(0)),
                     qPrintable(f.startup.inside.value(1)), qPrintable(f.startup.inside.value(2)),
                     "");
-    std::printf("\n%-46s", "  libmdb read, encode, decode, record sets");
+    std::printf("\n%-46s", "  alone: the file read, record sets");
     for (const ScaleFigures& f : all)
-        std::printf(" | %11s %6s %6s %6s %6s", qPrintable(f.phases.value(0)),
-                    qPrintable(f.phases.value(1)), qPrintable(f.phases.value(2)),
-                    qPrintable(f.phases.value(3)), "");
-    std::printf("\n%-46s", "  whole read in the child (fork, pipe)");
-    for (const ScaleFigures& f : all)
-        std::printf(" | %11s %27s", qPrintable(f.phases.value(4)), "");
+        std::printf(" | %11s %6s %20s", qPrintable(f.phases.value(0)),
+                    qPrintable(f.phases.value(1)), "");
     std::printf("\n");
 
     std::printf("\n%-40s", "handler: whole click, then its questions");
@@ -348,7 +335,7 @@ void printTable(const std::vector<ScaleFigures>& all) {
     std::printf("\n%-46s", "peak resident memory, empty league");
     for (const ScaleFigures& f : all)
         std::printf(" | %11.1f %27s", f.empty.peakMb, "");
-    std::printf("\n%-46s", "data added / file size (goal <= 3)");
+    std::printf("\n%-46s", "data added / file size (goal <= 2)");
     for (const ScaleFigures& f : all)
         std::printf(" | %5.1f / %4.1f = %4.2f %16s", f.startup.peakMb - f.empty.peakMb, f.fileMb,
                     (f.startup.peakMb - f.empty.peakMb) / f.fileMb, "");
@@ -374,10 +361,12 @@ int main(int argc, char** argv) {
     const QString mdbExport = QStandardPaths::findExecutable(QStringLiteral("mdb-export"));
     if (mdbExport.isEmpty())
         fail(QStringLiteral("mdb-export (Debian mdbtools) is not installed"));
+    // --startup: start-up and memory only, without the handlers (the longer part).
+    const bool startupOnly = arguments.contains(u"--startup"_qs);
     std::vector<ScaleFigures> all;
     for (const int scale : {1, 10}) {
         std::fprintf(stderr, "measuring the demo league x%d...\n", scale);
-        all.push_back(measure(scale, mdbExport));
+        all.push_back(measure(scale, mdbExport, !startupOnly));
     }
     printTable(all);
     return 0;

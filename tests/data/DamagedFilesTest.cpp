@@ -1,7 +1,5 @@
-#include "data/IsolatedReader.h"
+#include "data/LeagueOpening.h"
 #include "tests/support/DamageCorpus.h"
-#include "tests/support/SanitizerReport.h"
-#include "tests/support/StderrCapture.h"
 #include "tests/support/Unprivileged.h"
 #include "tools/pelotrix-db/DemoFolder.h"
 #include "tools/pelotrix-db/DemoLeague.h"
@@ -13,14 +11,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <optional>
-
-Q_DECLARE_METATYPE(SanitizerReport)
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
 
 // Damaged league files end in a message naming the file, through the path start-up takes,
-// never in a crash or a hang. PELOTRIX_DAMAGED_FILES sets how many files of the corpus are
-// tried ("all" for every one); PELOTRIX_DAMAGE_SEED chooses another corpus.
+// never in a crash or a hang (either would end or stall this test, as it would the program).
+// PELOTRIX_DAMAGED_FILES sets how many files of the corpus are tried ("all" for every one);
+// PELOTRIX_DAMAGE_SEED chooses another corpus.
 class DamagedFilesTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -29,9 +30,6 @@ private Q_SLOTS:
     void everyDamagedFileEndsInAMessage();
     void theProgramEndsWithAMessage_data();
     void theProgramEndsWithAMessage();
-    void sanitizerReportsAreToldApart_data();
-    void sanitizerReportsAreToldApart();
-    void aSanitizerReportInTheChildIsSeen();
 
 private:
     // A folder of its own for one damaged file, reachable by the unprivileged user.
@@ -69,27 +67,32 @@ int sampleSize() {
     return ok && count > 0 ? count : defaultSample;
 }
 
+// The damaged file being read: a sanitizer report ends the process, after naming it.
+QString currentDamage;
+
+#if defined(__SANITIZE_ADDRESS__)
+void nameTheDamage() {
+    std::fprintf(stderr, "while reading the damaged file %s\n", qPrintable(currentDamage));
+}
+#endif
+
 // What one damaged file came to.
 struct Outcome {
     QString error;
-    SanitizerReport report = SanitizerReport::None;
-    QString log;
     qint64 milliseconds = 0;
 };
 
 Outcome readAsStartupDoes(const DamageCorpus::Damage& damage, const QString& path) {
     Outcome outcome;
+    currentDamage = damage.name;
     QElapsedTimer clock;
     clock.start();
-    StderrCapture capture;
     const auto read = [&path] {
         return openLeagueDatabase(path).error;
     };
     // Permission bits stop no root: that file is read by a user they do stop.
     outcome.error =
         damage.kind == DamageCorpus::Kind::Unreadable ? asUnprivilegedUser(read) : read();
-    outcome.log = capture.finish();
-    outcome.report = sanitizerReport(outcome.log);
     outcome.milliseconds = clock.elapsed();
     return outcome;
 }
@@ -109,6 +112,9 @@ void removeDamaged(const QString& folder) {
 } // namespace
 
 void DamagedFilesTest::initTestCase() {
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(nameTheDamage);
+#endif
     QVERIFY(m_dir.isValid());
     // The unprivileged reader must reach the files.
     QVERIFY(QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
@@ -144,10 +150,8 @@ void DamagedFilesTest::everyDamagedFileEndsInAMessage() {
     const std::vector<DamageCorpus::Damage> damages = m_corpus->sample(sampleSize());
     int messages = 0;
     int harmless = 0;
-    int crashes = 0;
-    int hangs = 0;
-    int caughtInLibmdb = 0;
     qint64 slowest = 0;
+    QString slowestName;
     QStringList faults;
     QElapsedTimer clock;
     clock.start();
@@ -158,10 +162,11 @@ void DamagedFilesTest::everyDamagedFileEndsInAMessage() {
         QVERIFY2(written.isEmpty(), qPrintable(written));
         const Outcome outcome = readAsStartupDoes(damage, path);
         removeDamaged(folder);
-        slowest = std::max(slowest, outcome.milliseconds);
-        if (outcome.report == SanitizerReport::InOurCode)
-            faults.append(damage.name + QStringLiteral(": sanitizer report\n") + outcome.log);
-        else if (!outcome.error.isEmpty() && !outcome.error.contains(path))
+        if (outcome.milliseconds > slowest) {
+            slowest = outcome.milliseconds;
+            slowestName = damage.name;
+        }
+        if (!outcome.error.isEmpty() && !outcome.error.contains(path))
             faults.append(damage.name + QStringLiteral(": the message does not name the file: ") +
                           outcome.error);
         // A flip in a name or in bytes no reader looks at leaves a sound database.
@@ -169,20 +174,13 @@ void DamagedFilesTest::everyDamagedFileEndsInAMessage() {
             ++harmless;
         else if (outcome.error.isEmpty())
             faults.append(damage.name + QStringLiteral(": read without complaint"));
-        if (outcome.report == SanitizerReport::InLibmdb)
-            ++caughtInLibmdb;
-        if (outcome.error.contains(QLatin1String("no terminó a tiempo")))
-            ++hangs;
-        else if (outcome.error.contains(QLatin1String("su lectura falló")))
-            ++crashes;
-        else if (!outcome.error.isEmpty())
+        else
             ++messages;
     }
-    qInfo("damaged files tried: %d, messages: %d, still sound: %d, crashes contained: %d "
-          "(sanitizer reports inside libmdb: %d), hangs contained: %d, slowest: %lld ms, "
-          "in all: %lld s",
-          static_cast<int>(damages.size()), messages, harmless, crashes, caughtInLibmdb, hangs,
-          slowest, clock.elapsed() / 1000);
+    qInfo("damaged files tried: %d, messages: %d, still sound: %d, slowest: %lld ms (%s), "
+          "in all: %.1f s",
+          static_cast<int>(damages.size()), messages, harmless, slowest, qPrintable(slowestName),
+          clock.elapsed() / 1000.0);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 10).join(QLatin1Char('\n'))));
 }
 
@@ -237,61 +235,6 @@ void DamagedFilesTest::theProgramEndsWithAMessage() {
     QCOMPARE(run.exitStatus(), QProcess::NormalExit);
     QCOMPARE(run.exitCode(), 1);
     QVERIFY2(log.contains(QStringLiteral("pelotrix: ")) && log.contains(path), qPrintable(log));
-    QVERIFY2(sanitizerReport(log) != SanitizerReport::InOurCode, qPrintable(log));
-}
-
-void DamagedFilesTest::sanitizerReportsAreToldApart_data() {
-    QTest::addColumn<QString>("log");
-    QTest::addColumn<SanitizerReport>("expected");
-    QTest::newRow("quiet") << QStringLiteral("Unknown Jet version.\n") << SanitizerReport::None;
-    QTest::newRow("fault in libmdb")
-        << QStringLiteral("==9==ERROR: AddressSanitizer: SEGV on unknown address\n"
-                          "    #0 0x7f in mdb_map_find_next (/lib/libmdb.so.3+0x1b3c)\n"
-                          "    #1 0x55 in JetFileReader::readTable data/JetFileReader.cpp:9\n")
-        << SanitizerReport::InLibmdb;
-    QTest::newRow("intercepted call of libmdb")
-        << QStringLiteral("==9==ERROR: AddressSanitizer: heap-buffer-overflow\n"
-                          "    #0 0x7f in __interceptor_memcpy\n"
-                          "    #1 0x7f in mdb_read_row (/lib/libmdb.so.3+0x9)\n")
-        << SanitizerReport::InLibmdb;
-    QTest::newRow("fault of ours")
-        << QStringLiteral("==9==ERROR: AddressSanitizer: heap-use-after-free\n"
-                          "    #0 0x55 in Table::at data/Table.h:30\n"
-                          "    #1 0x55 in readLeagueFile data/LeagueReader.cpp:20\n"
-                          "    #2 0x55 in mdb_fetch_row (/lib/libmdb.so.3+0x9)\n")
-        << SanitizerReport::InOurCode;
-    QTest::newRow("undefined behaviour")
-        << QStringLiteral("data/JetFileReader.cpp:80:5: runtime error: signed integer overflow\n")
-        << SanitizerReport::InOurCode;
-}
-
-void DamagedFilesTest::sanitizerReportsAreToldApart() {
-    QFETCH(QString, log);
-    QFETCH(SanitizerReport, expected);
-    QCOMPARE(sanitizerReport(log), expected);
-}
-
-// In the sanitizer build, a fault of ours inside the reading child is printed and found; the
-// child's exit turns it into "damaged" as well.
-void DamagedFilesTest::aSanitizerReportInTheChildIsSeen() {
-#if defined(__SANITIZE_ADDRESS__)
-    StderrCapture capture;
-    const ReadResult read = readIsolated(
-        m_demo,
-        []() -> ReadResult {
-            std::vector<char> bytes(8);
-            volatile char* past = bytes.data();
-            past[8] = 1;
-            return {};
-        },
-        10000);
-    const QString log = capture.finish();
-    QVERIFY(!read.ok());
-    QVERIFY2(read.error.contains(QStringLiteral("dañada")), qPrintable(read.error));
-    QCOMPARE(sanitizerReport(log), SanitizerReport::InOurCode);
-#else
-    QSKIP("needs the AddressSanitizer build");
-#endif
 }
 
 QTEST_MAIN(DamagedFilesTest)

@@ -1,4 +1,4 @@
-#include "data/IsolatedReader.h"
+#include "data/LeagueOpening.h"
 #include "tests/support/FileWatch.h"
 #include "tests/support/SessionTestBase.h"
 #include "tests/support/Unprivileged.h"
