@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Where row n (from 1) of the all-time table goes: the left half takes rows 1 to 34, the

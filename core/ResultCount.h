@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Won, drawn and lost matches and the goals for and against, seen from one side.

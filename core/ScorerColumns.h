@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The four column pairs of a scorers listing, 37 rows each: the ranked scorer of row r

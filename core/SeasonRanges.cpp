@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/SeasonRanges.h"
 
 int valueForSeason(std::span<const SeasonRange> ranges, QStringView season, int otherwise) {

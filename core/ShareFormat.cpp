@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ShareFormat.h"
 
 QString shareText(int part, int whole, const QLocale& locale) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/LeagueSchema.h"
 
 const std::vector<TableSpec>& leagueSchema() {

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build needs (with --test, also what the tests need; with
 # --screenshots, a virtual screen), then configures and builds into build/.
 # Safe to run again: it installs only what is missing.

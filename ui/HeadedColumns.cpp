@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/HeadedColumns.h"
 
 #include "ui/ColumnTable.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A control's place inside its parent (a tab or a frame), in twips (1/1440 inch).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/TeamSeasonView.h"
 
 #include "core/ClubRecord.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the demo league (tables, futbol.mdb, pictures) and reads the file back, at scale 1 and
 // at ten times the goal and squad rows; each time is the best of a few runs.
 

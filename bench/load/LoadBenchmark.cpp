@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a synthetic league of the real file's size, then times reading it and building the
 // seven record sets against mdb-export exporting the same six tables, and reports peak memory.
 // With --record-sets, times only building the record sets (sorts and indexes) of the demo league

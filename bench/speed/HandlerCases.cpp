@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/speed/HandlerCases.h"
 
 #include "bench/speed/HeaviestCases.h"

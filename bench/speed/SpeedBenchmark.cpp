@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's speed on the demo league, at scale 1 and at ten times the goal and squad rows:
 // start-up of a fresh process beside mdb-export of the same six tables, every view's handlers
 // driven through the real widgets beside SQLite in memory, and peak memory beside an empty

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/ClubRecord.h"
 
 #include "tests/support/MemoryTables.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The libFuzzer entry: every input is read every way there is (scripts/fuzz runs it).
 
 #include "tests/fuzz/ReadEveryWay.h"

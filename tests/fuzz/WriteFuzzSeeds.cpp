@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the fuzzer's league seeds of one Jet version into a folder: jet_fuzz_seeds FOLDER
 // jet3|jet4. scripts/fuzz runs it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/support/GuiTestBase.h"
 #include "tests/support/LeagueFixture.h"
 #include "ui/Chart.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints every user table of each Jet file named as JSON, read with mdb-reader:
 // {"file": {"table": {"columns": ["a", ...], "types": ["long", ...], "rows": [[v, ...], ...]}}}
 // Values are as mdb-reader gives them, except dates, which become {"ms": milliseconds since

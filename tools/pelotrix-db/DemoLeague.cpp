@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/pelotrix-db/DemoLeague.h"
 
 #include "core/LeagueSeasons.h"

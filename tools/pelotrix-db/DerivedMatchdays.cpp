@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/pelotrix-db/DerivedMatchdays.h"
 
 std::vector<int> derivedMatchdays(const std::vector<std::pair<int, int>>& clubsInPlayOrder) {

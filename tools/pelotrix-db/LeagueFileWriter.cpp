@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/pelotrix-db/LeagueFileWriter.h"
 
 #include "data/writer/JetFileBuilder.h"
