@@ -14,11 +14,12 @@ VirtualScreen::VirtualScreen() {
         m_error = QStringLiteral("Xvfb or xwininfo is missing (scripts/setup.sh --test)");
         return;
     }
-    // The server picks a free display and writes its number on the descriptor given.
+    // The server picks a free display and writes its number on the descriptor given. Without
+    // -noreset it resets each time its last client leaves, and refuses the next program then.
     m_server.start(xvfb,
-                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                    QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                    QStringLiteral("1366x768x24")});
+                   {QStringLiteral("-noreset"), QStringLiteral("-displayfd"), QStringLiteral("1"),
+                    QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"),
+                    QStringLiteral("0"), QStringLiteral("1366x768x24")});
     QByteArray number;
     while (!number.contains('\n') && m_server.waitForReadyRead(30000))
         number += m_server.readAllStandardOutput();
