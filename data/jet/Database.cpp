@@ -127,17 +127,23 @@ QStringList Database::tableNames() const {
     return names;
 }
 
-QString Database::readTable(QStringView name, TableContents& contents) const {
+QString Database::definitionOf(QStringView name, const CatalogEntry*& entry,
+                               TableDefinition& definition) const {
     if (!m_open)
         return notOpen();
     const DatabaseFile& file = *m_open->file;
-    const CatalogEntry* entry = m_open->userTable(name);
+    entry = m_open->userTable(name);
     if (!entry)
         return file.unusable(QStringLiteral("falta la tabla «%1»").arg(name));
+    return TableDefinition::read(file, entry->definitionPage, entry->name, definition);
+}
+
+QString Database::readTable(QStringView name, TableContents& contents) const {
+    const CatalogEntry* entry = nullptr;
     TableDefinition definition;
-    QString problem = TableDefinition::read(file, entry->definitionPage, entry->name, definition);
-    if (!problem.isEmpty())
+    if (QString problem = definitionOf(name, entry, definition); !problem.isEmpty())
         return problem;
+    const DatabaseFile& file = *m_open->file;
     std::vector<int> chosen;
     std::vector<Column> columns;
     contents.columns.clear();
@@ -155,16 +161,11 @@ QString Database::readTable(QStringView name, TableContents& contents) const {
 }
 
 QString Database::readLeagueTable(QStringView name, const QStringList& needed, Table& table) const {
-    if (!m_open)
-        return notOpen();
-    const DatabaseFile& file = *m_open->file;
-    const CatalogEntry* entry = m_open->userTable(name);
-    if (!entry)
-        return file.unusable(QStringLiteral("falta la tabla «%1»").arg(name));
+    const CatalogEntry* entry = nullptr;
     TableDefinition definition;
-    QString problem = TableDefinition::read(file, entry->definitionPage, entry->name, definition);
-    if (!problem.isEmpty())
+    if (QString problem = definitionOf(name, entry, definition); !problem.isEmpty())
         return problem;
+    const DatabaseFile& file = *m_open->file;
     std::vector<int> chosen;
     std::vector<Column> columns;
     for (size_t i = 0; i < definition.columns.size(); ++i) {

@@ -10,6 +10,9 @@
 
 namespace jet {
 
+struct CatalogEntry;
+struct TableDefinition;
+
 // A Jet3 or Jet4 database, read-only, over a memory map of its file or over bytes held by
 // the caller. Every offset and length met is checked against its page and the file, every
 // chain of pages is followed once, and a table must give the rows its definition declares:
@@ -48,6 +51,9 @@ public:
 private:
     struct Open; // the file and its catalog
     QString start(QString problem);
+    // The open file's user table of that name and its definition, or the reason there is none.
+    QString definitionOf(QStringView name, const CatalogEntry*& entry,
+                         TableDefinition& definition) const;
 
     std::unique_ptr<Open> m_open;
 };
