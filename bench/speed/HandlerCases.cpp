@@ -2,6 +2,7 @@
 #include "bench/speed/HandlerCases.h"
 
 #include "bench/speed/HeaviestCases.h"
+#include "bench/speed/HistoryCases.h"
 #include "bench/speed/SqliteLeague.h"
 #include "bench/speed/WindowDriver.h"
 #include "core/AllTimeRows.h"
@@ -117,7 +118,8 @@ HandlerCase pickerKey(WindowDriver& window, const char* box, const char* ok, QCh
 
 } // namespace
 
-std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h) {
+std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h,
+                                      WindowState& queries) {
     std::vector<HandlerCase> cases;
     cases.push_back({QStringLiteral("Partidos de Equipos: club pick"),
                      [&] { w.type("TxtEquipo", h.clubMostSeasons); },
@@ -346,5 +348,7 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h) {
           std::pair{"TxtEquipo7", "CmdOK5"}, std::pair{"TxtEquipo8", "CmdOK6"}})
         cases.push_back(pickerKey(w, box, ok, h.clubLetter, false));
     cases.push_back(pickerKey(w, "TxtJug7", "CmdOk7", h.playerLetter, true));
+    for (HandlerCase& later : historyCases(w, h, queries))
+        cases.push_back(std::move(later));
     return cases;
 }

@@ -22,4 +22,6 @@ struct HandlerCase {
     std::function<void(SqliteLeague&)> sqlite;
 };
 
-std::vector<HandlerCase> handlerCases(WindowDriver& window, const HeaviestCases& heaviest);
+// Every view's handlers; `queries` is the record sets' own state, apart from the window's.
+std::vector<HandlerCase> handlerCases(WindowDriver& window, const HeaviestCases& heaviest,
+                                      WindowState& queries);

@@ -2,9 +2,12 @@
 #include "bench/speed/HeaviestCases.h"
 
 #include "core/MatchKey.h"
+#include "core/NameSearch.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -49,6 +52,24 @@ QChar commonestFirstLetter(const Table& table) {
     const auto counts = countRows(table, [](const Table& t, int row) {
         return t.at(row, t.columnIndex(u"nombre")).toText().left(1).toLower();
     });
+    return most(counts).at(0);
+}
+
+// The search box finds a name by the beginning of any of its words, a name once per kind.
+QChar commonestWordLetter(const Table& clubs, const Table& squads) {
+    std::map<QString, int> counts;
+    for (const Table* table : {&clubs, &squads}) {
+        std::set<QString> names;
+        for (int row = 0; row < table->rowCount(); ++row)
+            names.insert(table->at(row, table->columnIndex(u"nombre")).toText());
+        for (const QString& name : names) {
+            std::set<QString> letters;
+            for (const QString& word : NameSearch::foldedWords(name))
+                letters.insert(word.left(1));
+            for (const QString& letter : letters)
+                ++counts[letter];
+        }
+    }
     return most(counts).at(0);
 }
 
@@ -112,6 +133,12 @@ HeaviestCases::HeaviestCases(const LeagueDatabase& database)
     seasonMostMatches =
         most(countRows(matches, [&](const Table& t, int row) { return partido(t, row).left(4); }));
     seasonMostMatchesClub = most(matchSides(seasonMostMatches)).section(u'|', 0, 0);
+    for (int row = 0; row < matches.rowCount(); ++row) {
+        const QString key = partido(matches, row);
+        if (key.startsWith(seasonMostMatches))
+            seasonMostMatchesLastMatchday =
+                std::max(seasonMostMatchesLastMatchday, key.mid(4, 2).toInt());
+    }
 
     const QString fixture = most(countRows(matches, [&](const Table& t, int row) {
         const QString key = partido(t, row);
@@ -122,6 +149,7 @@ HeaviestCases::HeaviestCases(const LeagueDatabase& database)
     playerMostGoalRows = most(countRows(goals, field("nombre")));
     clubLetter = commonestFirstLetter(clubs);
     playerLetter = commonestFirstLetter(squads);
+    searchLetter = commonestWordLetter(clubs, squads);
 }
 
 QString HeaviestCases::clubName(int key) const {

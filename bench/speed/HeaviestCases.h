@@ -31,11 +31,13 @@ struct HeaviestCases {
     QString clubMostMatches;
     QString seasonMostMatches;
     QString seasonMostMatchesClub; // a club that played it
-    QString fixtureHome;           // the most-played fixture
+    int seasonMostMatchesLastMatchday = 0;
+    QString fixtureHome; // the most-played fixture
     QString fixtureAway;
     QString playerMostGoalRows;
     QChar clubLetter;   // the commonest first letter of club names
     QChar playerLetter; // and of player names
+    QChar searchLetter; // the letter that begins a word of the most club and player names
 
 private:
     const LeagueDatabase& m_database;

@@ -128,7 +128,7 @@ int runHandlers(const QString& folder) {
     if (!QTest::qWaitForWindowExposed(&window))
         fail(QStringLiteral("the window was never shown"));
     WindowDriver driver(window);
-    for (const HandlerCase& handler : handlerCases(driver, heaviest)) {
+    for (const HandlerCase& handler : handlerCases(driver, heaviest, queries)) {
         if (handler.setUp)
             handler.setUp();
         QCoreApplication::processEvents();

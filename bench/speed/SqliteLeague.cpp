@@ -1,9 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bench/speed/SqliteLeague.h"
 
+#include "core/NameSearch.h"
+#include "data/Collation.h"
+
+#include <QSet>
 #include <cstdio>
 #include <cstdlib>
 #include <sqlite3.h>
+#include <utility>
 
 namespace {
 
@@ -37,6 +42,11 @@ void bind(sqlite3_stmt* statement, int index, const QVariant& value) {
     else
         sqlite3_bind_text16(statement, index, value.toString().utf16(),
                             static_cast<int>(value.toString().size() * 2), SQLITE_TRANSIENT);
+}
+
+int compareNames(void*, int sizeA, const void* a, int sizeB, const void* b) {
+    return compareTexts(QStringView(static_cast<const char16_t*>(a), sizeA / 2),
+                        QStringView(static_cast<const char16_t*>(b), sizeB / 2), TextOrder::Names);
 }
 
 } // namespace
@@ -79,8 +89,39 @@ SqliteLeague::SqliteLeague(const LeagueDatabase& database) {
     }
     for (const char* index : indexes)
         execute(QString::fromLatin1(index));
+    addNameWords(database);
     execute(QStringLiteral("COMMIT"));
     execute(QStringLiteral("ANALYZE"));
+}
+
+void SqliteLeague::addNameWords(const LeagueDatabase& database) {
+    if (sqlite3_create_collation16(m_db, u"es", SQLITE_UTF16, nullptr, compareNames) != SQLITE_OK)
+        failed(m_db, QStringLiteral("collation es"));
+    execute(QStringLiteral("CREATE TABLE palabras (palabra TEXT, nombre TEXT, club INTEGER)"));
+    sqlite3_stmt* insert = nullptr;
+    if (sqlite3_prepare_v2(m_db, "INSERT INTO palabras VALUES (?, ?, ?)", -1, &insert, nullptr) !=
+        SQLITE_OK)
+        failed(m_db, QStringLiteral("palabras"));
+    for (const auto& [name, club] : {std::pair{u"equipos", 1}, std::pair{u"jugadore", 0}}) {
+        const Table& table = *database.table(name);
+        const int nombre = table.columnIndex(u"nombre");
+        QSet<QString> done;
+        for (int row = 0; row < table.rowCount(); ++row) {
+            const QString text = table.at(row, nombre).toText();
+            if (text.isEmpty() || done.contains(text))
+                continue;
+            done.insert(text);
+            for (const QString& word : NameSearch::foldedWords(text)) {
+                bind(insert, 1, word);
+                bind(insert, 2, text);
+                sqlite3_bind_int(insert, 3, club);
+                sqlite3_step(insert);
+                sqlite3_reset(insert);
+            }
+        }
+    }
+    sqlite3_finalize(insert);
+    execute(QStringLiteral("CREATE INDEX palabras_palabra ON palabras(palabra)"));
 }
 
 SqliteLeague::~SqliteLeague() {
@@ -95,7 +136,8 @@ void SqliteLeague::execute(const QString& sql) {
         failed(m_db, sql);
 }
 
-QStringList SqliteLeague::rows(const char* sql, std::initializer_list<QVariant> parameters) {
+template <class Row>
+void SqliteLeague::each(const char* sql, std::initializer_list<QVariant> parameters, Row row) {
     // Each question is prepared once, as a program would keep its statements.
     sqlite3_stmt*& statement = m_statements[sql];
     if (!statement && sqlite3_prepare_v2(m_db, sql, -1, &statement, nullptr) != SQLITE_OK)
@@ -105,20 +147,32 @@ QStringList SqliteLeague::rows(const char* sql, std::initializer_list<QVariant> 
     int index = 1;
     for (const QVariant& parameter : parameters)
         bind(statement, index++, parameter);
-    QStringList first;
+    QStringList fields;
     while (sqlite3_step(statement) == SQLITE_ROW) {
         // Every field is read as a text, as the views read them into their lists.
+        fields.clear();
         for (int column = 0; column < sqlite3_column_count(statement); ++column) {
             const auto* text =
                 static_cast<const char16_t*>(sqlite3_column_text16(statement, column));
-            const QString value =
+            fields.append(
                 text ? QString::fromUtf16(text, sqlite3_column_bytes16(statement, column) / 2)
-                     : QString();
-            if (column == 0)
-                first.append(value);
+                     : QString());
         }
+        row(fields);
     }
+}
+
+QStringList SqliteLeague::rows(const char* sql, std::initializer_list<QVariant> parameters) {
+    QStringList first;
+    each(sql, parameters, [&first](const QStringList& fields) { first.append(fields.value(0)); });
     return first;
+}
+
+QList<QStringList> SqliteLeague::table(const char* sql,
+                                       std::initializer_list<QVariant> parameters) {
+    QList<QStringList> all;
+    each(sql, parameters, [&all](const QStringList& fields) { all.append(fields); });
+    return all;
 }
 
 int SqliteLeague::number(const char* sql, std::initializer_list<QVariant> parameters) {

@@ -7,7 +7,10 @@
 #include "ui/TextBox.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTest>
 #include <cstdio>
@@ -55,15 +58,39 @@ void WindowDriver::type(const char* name, const QString& text) {
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(character), Qt::NoModifier);
 }
 
-void WindowDriver::click(const char* name, const QString& text) {
-    ListBox* box = list(name);
+QListWidgetItem* WindowDriver::item(ListBox* box, const char* name, const QString& text) const {
     const QList<QListWidgetItem*> found = box->findItems(text, Qt::MatchExactly);
     if (found.isEmpty())
         missing(QStringLiteral("%1 in %2").arg(text, QString::fromUtf8(name)));
+    return found.first();
+}
+
+void WindowDriver::click(const char* name, const QString& text) {
+    ListBox* box = list(name);
+    QListWidgetItem* found = item(box, name, text);
     showTabOf(box);
-    box->scrollToItem(found.first());
+    box->scrollToItem(found);
     QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      box->visualItemRect(found.first()).center());
+                      box->visualItemRect(found).center());
+}
+
+void WindowDriver::toggle(const char* name, const QString& text) {
+    ListBox* box = list(name);
+    QListWidgetItem* found = item(box, name, text);
+    showTabOf(box);
+    box->scrollToItem(found);
+    // Where the style draws the item's check box.
+    QStyleOptionViewItem option;
+    option.initFrom(box->viewport());
+    option.rect = box->visualItemRect(found);
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = found->text();
+    const QRect indicator =
+        box->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, box);
+    const Qt::CheckState before = found->checkState();
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, indicator.center());
+    if (found->checkState() == before)
+        missing(QStringLiteral("the check box of %1 in %2").arg(text, QString::fromUtf8(name)));
 }
 
 void WindowDriver::pick(const char* name, const QString& text) {
@@ -81,6 +108,18 @@ void WindowDriver::press(const char* name) {
     QPushButton* pushed = button(name);
     showTabOf(pushed);
     QTest::mouseClick(pushed, Qt::LeftButton);
+}
+
+void WindowDriver::closeList(const char* name) {
+    // A completer's list is a window of its own.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == QLatin1String(name)) {
+            if (top->isVisible())
+                QTest::keyClick(top, Qt::Key_Escape);
+            return;
+        }
+    }
+    missing(QString::fromUtf8(name));
 }
 
 void WindowDriver::showTabOf(const char* name) {

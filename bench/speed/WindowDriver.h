@@ -6,6 +6,7 @@
 class DropDown;
 class FrmPelotrix;
 class ListBox;
+class QListWidgetItem;
 class QPushButton;
 class QWidget;
 class TextBox;
@@ -25,13 +26,18 @@ public:
 
     void type(const char* box, const QString& text);
     void click(const char* list, const QString& item);
+    // A click on the check box of a list's item.
+    void toggle(const char* list, const QString& item);
     void pick(const char* dropDown, const QString& item);
     void press(const char* button);
     // Makes the tab of the control current, as the user's first click on the tab does.
     void showTabOf(const char* control);
+    // Escape on a pop-up list, if it is open.
+    void closeList(const char* name);
 
 private:
     template <class T> T* control(const char* name) const;
+    QListWidgetItem* item(ListBox* list, const char* name, const QString& text) const;
     void showTabOf(QWidget* widget);
 
     FrmPelotrix& m_window;
