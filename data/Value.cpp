@@ -1,28 +1,111 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/Value.h"
 
+#include <bit>
 #include <cmath>
+#include <limits>
+
+namespace {
+
+static_assert(sizeof(void*) == 8, "a value keeps its pointer in a double's unused room");
+
+} // namespace
+
+quint64 Value::boxed(quint64 tag, const void* holder) {
+    const auto address = reinterpret_cast<quintptr>(holder);
+    // User-space addresses on the 64-bit systems we build for fit in 48 bits.
+    Q_ASSERT((address & ~payloadMask) == 0);
+    return tag << payloadBits | address;
+}
+
+Value::Value(const Value& other)
+    : m_bits(other.m_bits) {
+    retain();
+}
+
+Value& Value::operator=(const Value& other) {
+    const quint64 bits = other.m_bits; // before releasing: other may be this value
+    other.retain();
+    release();
+    m_bits = bits;
+    return *this;
+}
+
+Value& Value::operator=(Value&& other) noexcept {
+    if (this != &other) {
+        release();
+        m_bits = std::exchange(other.m_bits, nullBits);
+    }
+    return *this;
+}
+
+void Value::retain() const {
+    if (isText())
+        static_cast<Holder<QString>*>(holder())->references.fetch_add(1, std::memory_order_relaxed);
+    else if (isBytes())
+        static_cast<Holder<QByteArray>*>(holder())->references.fetch_add(1,
+                                                                         std::memory_order_relaxed);
+}
+
+void Value::release() {
+    if (isText()) {
+        auto* text = static_cast<Holder<QString>*>(holder());
+        if (text->references.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            delete text;
+    } else if (isBytes()) {
+        auto* bytes = static_cast<Holder<QByteArray>*>(holder());
+        if (bytes->references.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            delete bytes;
+    }
+    m_bits = nullBits;
+}
+
+Value Value::number(double number) {
+    Value value;
+    value.m_bits = std::isnan(number)
+                       ? std::bit_cast<quint64>(std::numeric_limits<double>::quiet_NaN())
+                       : std::bit_cast<quint64>(number);
+    return value;
+}
+
+Value Value::text(QString text) {
+    Value value;
+    value.m_bits = boxed(textTag, new Holder<QString>(std::move(text)));
+    return value;
+}
+
+Value Value::bytes(QByteArray bytes) {
+    Value value;
+    value.m_bits = boxed(bytesTag, new Holder<QByteArray>(std::move(bytes)));
+    return value;
+}
 
 double Value::toNumber() const {
-    if (const double* number = std::get_if<double>(&m_value))
-        return *number;
-    return 0;
+    return isNumber() ? std::bit_cast<double>(m_bits) : 0;
 }
 
 QString Value::toText() const {
-    if (const double* number = std::get_if<double>(&m_value))
-        return numberText(*number);
-    if (const QString* text = std::get_if<QString>(&m_value))
-        return *text;
-    if (const QByteArray* bytes = std::get_if<QByteArray>(&m_value))
-        return QString::fromLatin1(bytes->toHex());
+    if (isNumber())
+        return numberText(toNumber());
+    if (isText())
+        return textHolder()->payload;
+    if (isBytes())
+        return QString::fromLatin1(toBytes().toHex());
     return QString();
 }
 
 QByteArray Value::toBytes() const {
-    if (const QByteArray* bytes = std::get_if<QByteArray>(&m_value))
-        return *bytes;
-    return QByteArray();
+    return isBytes() ? static_cast<const Holder<QByteArray>*>(holder())->payload : QByteArray();
+}
+
+bool Value::operator==(const Value& other) const {
+    if (isNumber() || other.isNumber())
+        return isNumber() && other.isNumber() && toNumber() == other.toNumber();
+    if (m_bits == other.m_bits)
+        return true; // Null, or the same copy
+    if (isText() && other.isText())
+        return textView() == other.textView();
+    return isBytes() && other.isBytes() && toBytes() == other.toBytes();
 }
 
 QString numberText(double number) {

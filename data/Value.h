@@ -3,21 +3,34 @@
 
 #include <QByteArray>
 #include <QString>
-#include <variant>
+#include <QtGlobal>
+#include <atomic>
 
 // One field value as the tables hold it: Null, a number, a text, or the bytes of a binary
 // field. Null is kept apart from the empty text.
+//
+// A league holds millions of cells, so a value takes eight bytes: a number is its own double,
+// and Null, texts and bytes sit in the room that the doubles leave unused (NaNs with a sign and
+// a payload no arithmetic makes; every NaN number is stored as the one ordinary NaN). A text or
+// bytes point to one shared, counted copy, so equal cells of a table read from a file share it.
 class Value {
 public:
     Value() = default;
-    static Value number(double number) { return Value(number); }
-    static Value text(QString text) { return Value(std::move(text)); }
-    static Value bytes(QByteArray bytes) { return Value(std::move(bytes)); }
+    Value(const Value& other);
+    Value(Value&& other) noexcept
+        : m_bits(std::exchange(other.m_bits, nullBits)) {}
+    Value& operator=(const Value& other);
+    Value& operator=(Value&& other) noexcept;
+    ~Value() { release(); }
 
-    bool isNull() const { return std::holds_alternative<std::monostate>(m_value); }
-    bool isNumber() const { return std::holds_alternative<double>(m_value); }
-    bool isText() const { return std::holds_alternative<QString>(m_value); }
-    bool isBytes() const { return std::holds_alternative<QByteArray>(m_value); }
+    static Value number(double number);
+    static Value text(QString text);
+    static Value bytes(QByteArray bytes);
+
+    bool isNull() const { return m_bits == nullBits; }
+    bool isNumber() const { return (m_bits >> payloadBits) < firstTag; }
+    bool isText() const { return (m_bits >> payloadBits) == textTag; }
+    bool isBytes() const { return (m_bits >> payloadBits) == bytesTag; }
 
     // The number itself, or 0 for Null and for text.
     double toNumber() const;
@@ -26,23 +39,41 @@ public:
     QString toText() const;
     // The text itself without a copy, for tight loops; empty for Null and for numbers.
     QStringView textView() const {
-        const QString* text = std::get_if<QString>(&m_value);
-        return text ? QStringView(*text) : QStringView();
+        return isText() ? QStringView(textHolder()->payload) : QStringView();
     }
     // The bytes of a binary field; empty for anything else.
     QByteArray toBytes() const;
 
-    bool operator==(const Value& other) const = default;
+    // Numbers as doubles compare (a NaN equals nothing), texts and bytes by content.
+    bool operator==(const Value& other) const;
 
 private:
-    explicit Value(double number)
-        : m_value(number) {}
-    explicit Value(QString text)
-        : m_value(std::move(text)) {}
-    explicit Value(QByteArray bytes)
-        : m_value(std::move(bytes)) {}
+    // The counted copy a text or bytes value points to.
+    template <typename T> struct Holder {
+        explicit Holder(T value)
+            : payload(std::move(value)) {}
+        std::atomic<int> references{1};
+        const T payload;
+    };
 
-    std::variant<std::monostate, double, QString, QByteArray> m_value;
+    static constexpr int payloadBits = 48;
+    static constexpr quint64 payloadMask = (quint64(1) << payloadBits) - 1;
+    // The top sixteen bits of the boxed kinds; no double the reader or arithmetic gives has them.
+    static constexpr quint64 firstTag = 0xFFF9;
+    static constexpr quint64 nullTag = 0xFFF9;
+    static constexpr quint64 textTag = 0xFFFA;
+    static constexpr quint64 bytesTag = 0xFFFB;
+    static constexpr quint64 nullBits = nullTag << payloadBits;
+
+    static quint64 boxed(quint64 tag, const void* holder);
+    void* holder() const { return reinterpret_cast<void*>(m_bits & payloadMask); }
+    const Holder<QString>* textHolder() const {
+        return static_cast<const Holder<QString>*>(holder());
+    }
+    void retain() const;
+    void release();
+
+    quint64 m_bits = nullBits;
 };
 
 // Plain decimal text of a number: whole numbers without a decimal point, C locale always.

@@ -4,7 +4,10 @@
 #include "data/jet/Bytes.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <array>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace jet {
 
@@ -103,6 +106,22 @@ const uchar* DatabaseFile::page(quint32 number) const {
     if (number >= m_pageCount)
         return nullptr;
     return m_data + static_cast<qint64>(number) * m_format->pageSize;
+}
+
+void DatabaseFile::release(quint32 firstPage, quint32 pageCount) const {
+    if (!m_mapped || pageCount == 0 || firstPage >= m_pageCount)
+        return;
+    const quintptr systemPage = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
+    const quint32 last = std::min(firstPage + pageCount, m_pageCount);
+    // Whole system pages only, inward, so that no neighbouring page is dropped in vain.
+    const quintptr start = reinterpret_cast<quintptr>(page(firstPage));
+    const quintptr end = reinterpret_cast<quintptr>(m_data) +
+                         static_cast<quintptr>(std::min<qint64>(
+                             static_cast<qint64>(last) * m_format->pageSize, m_size));
+    const quintptr from = (start + systemPage - 1) & ~(systemPage - 1);
+    const quintptr to = end & ~(systemPage - 1);
+    if (from < to)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
 }
 
 QString DatabaseFile::damaged(const QString& why) const {

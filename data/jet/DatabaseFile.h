@@ -28,6 +28,10 @@ public:
     qint64 size() const { return m_size; }
     // The page's first byte; nullptr for a page past the end.
     const uchar* page(quint32 number) const;
+    // Gives the memory of pages read back to the system, when the file is mapped: they are
+    // mapped again from the system's cache if read once more. A table's data pages are read
+    // once, so the file never needs to be in memory whole.
+    void release(quint32 firstPage, quint32 pageCount) const;
     const QString& path() const { return m_path; }
 
     // "La base de datos … está dañada: <why>."

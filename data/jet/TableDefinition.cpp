@@ -141,7 +141,7 @@ QString TableDefinition::read(const DatabaseFile& file, quint32 page, const QStr
         at += format.nameLengthSize;
         if (at + length > size)
             return damagedTable;
-        column.name = names.text(b + at, length);
+        column.name = names.text(b + at, length).toText();
         at += length;
     }
 

@@ -71,11 +71,23 @@ QString TableReader::read(const std::vector<int>& chosen, std::vector<Column> co
         std::min({static_cast<quint64>(m_definition.rowCount), possibleRows, affordableRows})));
     m_rowsFound = 0;
     m_lastTexts.assign(chosen.size(), LastText());
+    // Runs of neighbouring pages read are given back to the system in one call each.
+    constexpr quint32 longestRun = 256;
+    quint32 runStart = 0;
+    quint32 runLength = 0;
     for (const quint32 page : pages) {
         problem = readPage(page, chosen, table);
         if (!problem.isEmpty())
             return problem;
+        if (runLength > 0 && page == runStart + runLength && runLength < longestRun) {
+            ++runLength;
+            continue;
+        }
+        m_file.release(runStart, runLength);
+        runStart = page;
+        runLength = 1;
     }
+    m_file.release(runStart, runLength);
     if (m_rowsFound < m_definition.rowCount)
         return m_file.damaged(QStringLiteral("faltan filas de la tabla «%1»").arg(m_name));
     return QString();
@@ -162,7 +174,7 @@ bool TableReader::decode(const ColumnDefinition& column, const uchar* row, const
             last.length = field.length;
             last.text = m_texts.text(at, field.length);
         }
-        value = Value::text(last.text);
+        value = last.text;
         break;
     case Type::Binary:
         value = Value::bytes(QByteArray(reinterpret_cast<const char*>(at), field.length));
@@ -174,7 +186,7 @@ bool TableReader::decode(const ColumnDefinition& column, const uchar* row, const
         if (!m_longValues.read(at, field.length, data, length, why))
             return false;
         value = type == Type::Memo
-                    ? Value::text(m_texts.text(data, length))
+                    ? m_texts.text(data, length)
                     : Value::bytes(QByteArray(reinterpret_cast<const char*>(data), length));
         break;
     }

@@ -31,7 +31,7 @@ private:
     struct LastText {
         const uchar* stored = nullptr;
         int length = -1;
-        QString text;
+        Value text;
     };
 
     QString readPage(quint32 number, const std::vector<int>& chosen, Table& table);

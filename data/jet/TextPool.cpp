@@ -6,8 +6,8 @@
 
 namespace jet {
 
-const QString& TextPool::intern(const char16_t* text, qsizetype length) {
-    static const QString empty;
+const Value& TextPool::intern(const char16_t* text, qsizetype length) {
+    static const Value empty = Value::text(QString());
     if (length == 0)
         return empty;
     if (m_count * 2 >= static_cast<qsizetype>(m_slots.size()))
@@ -19,12 +19,13 @@ const QString& TextPool::intern(const char16_t* text, qsizetype length) {
         Slot& slot = m_slots[at];
         if (slot.text.isNull()) {
             slot.hash = hash;
-            slot.text = view.toString();
+            slot.text = Value::text(view.toString());
             ++m_count;
             return slot.text;
         }
-        if (slot.hash == hash && slot.text.size() == length &&
-            std::memcmp(slot.text.constData(), text, length * sizeof(char16_t)) == 0)
+        const QStringView held = slot.text.textView();
+        if (slot.hash == hash && held.size() == length &&
+            std::memcmp(held.data(), text, length * sizeof(char16_t)) == 0)
             return slot.text;
     }
 }
