@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numeric>
 
@@ -13,14 +14,62 @@ bool numberLess(double a, double b) {
     return !std::isnan(a) && (std::isnan(b) || a < b);
 }
 
+// The texts met, by their copy (where its characters are, and how many): the reader holds each
+// distinct text once, so a copy is a distinct text, found without reading its characters. Two
+// copies of one text (made elsewhere) become two values that every order ranks alike.
+class CopyTable {
+public:
+    // The value of the copy, or `next` for a copy not met before, which it becomes.
+    qint32 valueOf(QStringView text, qint32 next) {
+        if (m_count * 2 >= m_slots.size())
+            grow();
+        for (size_t at = slotOf(text.data());; at = (at + 1) & (m_slots.size() - 1)) {
+            Slot& slot = m_slots[at];
+            if (slot.value == ColumnValues::null) {
+                slot = {text.data(), text.size(), next};
+                ++m_count;
+                return next;
+            }
+            if (slot.data == text.data() && slot.size == text.size())
+                return slot.value;
+        }
+    }
+
+private:
+    struct Slot {
+        const QChar* data = nullptr;
+        qsizetype size = 0;
+        qint32 value = ColumnValues::null;
+    };
+
+    // Fibonacci hashing: the product's top bits spread the aligned addresses over the table.
+    size_t slotOf(const QChar* data) const {
+        return static_cast<size_t>((reinterpret_cast<quintptr>(data) * 0x9E3779B97F4A7C15ull) >>
+                                   m_shift);
+    }
+
+    void grow() {
+        std::vector<Slot> old = std::move(m_slots);
+        m_slots.assign(old.empty() ? 256 : old.size() * 2, Slot());
+        m_shift = 64 - std::countr_zero(m_slots.size());
+        m_count = 0;
+        for (const Slot& slot : old) {
+            if (slot.value != ColumnValues::null)
+                valueOf(QStringView(slot.data, slot.size), slot.value);
+        }
+    }
+
+    std::vector<Slot> m_slots;
+    size_t m_count = 0;
+    int m_shift = 64;
+};
+
 } // namespace
 
 ColumnValues::ColumnValues(const Table& table, int column)
     : m_ofRow(static_cast<size_t>(table.rowCount()), null) {
     QHash<double, qint32> numbers;
-    // Each copy of a text met, with its length, so a look-up needs no comparison of content.
-    QHash<const QChar*, std::pair<qsizetype, qint32>> copies;
-    QHash<QStringView, qint32> contents;
+    CopyTable copies;
     // Neighbouring rows often hold the same copy.
     QStringView last;
     qint32 lastValue = null;
@@ -39,25 +88,13 @@ ColumnValues::ColumnValues(const Table& table, int column)
         if (!cell.isText())
             continue;
         const QStringView text = cell.textView();
-        if (lastValue != null && text.data() == last.data() && text.size() == last.size()) {
-            value = lastValue;
-            continue;
-        }
-        const auto copy = copies.constFind(text.data());
-        if (copy != copies.constEnd() && copy->first == text.size()) {
-            value = copy->second;
-        } else {
-            auto found = contents.constFind(text);
-            if (found == contents.constEnd()) {
-                found = contents.insert(text, qint32(m_values.size()));
+        if (lastValue == null || text.data() != last.data() || text.size() != last.size()) {
+            last = text;
+            lastValue = copies.valueOf(text, qint32(m_values.size()));
+            if (lastValue == qint32(m_values.size()))
                 m_values.push_back(&cell);
-            }
-            value = *found;
-            if (copy == copies.constEnd())
-                copies.insert(text.data(), {text.size(), value});
         }
-        last = text;
-        lastValue = value;
+        value = lastValue;
     }
 }
 

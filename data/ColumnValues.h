@@ -9,9 +9,9 @@
 
 // The distinct values of one column of a table, found once, with each row's value among them.
 // Texts read from a file share one copy per distinct text, so texts are told apart by their
-// copy first and by content only when two copies are new to each other. Sorts and indexes rank
-// the few distinct values instead of comparing the many rows; they keep them only while they
-// work, as they hold one number per row.
+// copy alone; equal texts in copies of their own (tables made in memory) are values of their
+// own, which every order ranks alike. Sorts and indexes rank the few distinct values instead of
+// comparing the many rows; they keep them only while they work, as they hold one number per row.
 class ColumnValues {
 public:
     static constexpr qint32 null = -1;

@@ -7,7 +7,8 @@
 #include <memory>
 
 // The seven record sets the views share, each over one table in its query's order.
-// Built once the tables have been read and checked; they live as long as the window.
+// Built once the tables have been read and checked, side by side, each with the indexes its
+// searches use; they live as long as the window.
 struct LeagueQueries {
     explicit LeagueQueries(const LeagueDatabase& database);
 
@@ -18,4 +19,8 @@ struct LeagueQueries {
     RecordSet RsJugadoreAnos;   // jugadore ORDER BY anos, equipo, nombre
     RecordSet RsJugadoreNombre; // jugadore ORDER BY nombre, anos, equipo
     RecordSet RsTempotot;       // tempotot ORDER BY puesto
+
+private:
+    struct Building; // the seven, each on a thread of its own
+    explicit LeagueQueries(Building&& building);
 };

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <string_view>
 
 namespace {
 
@@ -30,18 +31,6 @@ bool textForm(const Value& cell, int first, int last, QString& storage, QStringV
     storage = numberText(cell.toNumber());
     form = slice(storage, first, last);
     return true;
-}
-
-// Two texts compared unit by unit without their case: <0, 0 or >0.
-int compareWithoutCase(QStringView a, QStringView b) {
-    const qsizetype common = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < common; ++i) {
-        const char16_t unitA = foldCase(a[i].unicode());
-        const char16_t unitB = foldCase(b[i].unicode());
-        if (unitA != unitB)
-            return unitA < unitB ? -1 : 1;
-    }
-    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
 }
 
 // A cell as the number conditions read it: the number itself, or its text form read as one.
@@ -218,15 +207,27 @@ std::vector<qint32> RecordSetIndex::buildTextIndex(const Key& key) const {
             forms[value] = slice(numberTexts.back(), key.first, key.last);
         }
     }
-    // Values whose forms are equal without regard to case form one group.
+    // Values whose forms are equal without regard to case form one group. Each form is folded
+    // once, and the sort compares the folded units.
+    std::vector<char16_t> foldedUnits;
+    std::vector<size_t> foldedEnd(count);
+    for (size_t value = 0; value < count; ++value) {
+        for (const QChar unit : forms[value])
+            foldedUnits.push_back(foldCase(unit.unicode()));
+        foldedEnd[value] = foldedUnits.size();
+    }
+    const auto folded = [&](qint32 value) {
+        const size_t begin = value == 0 ? 0 : foldedEnd[value - 1];
+        return std::u16string_view(foldedUnits.data() + begin, foldedEnd[value] - begin);
+    };
     std::vector<qint32> byForm(count);
     std::iota(byForm.begin(), byForm.end(), 0);
     std::sort(byForm.begin(), byForm.end(),
-              [&](qint32 a, qint32 b) { return compareWithoutCase(forms[a], forms[b]) < 0; });
+              [&](qint32 a, qint32 b) { return folded(a) < folded(b); });
     std::vector<qint32> groupOf(count);
     qint32 group = -1;
     for (size_t i = 0; i < count; ++i) {
-        if (i == 0 || compareWithoutCase(forms[byForm[i - 1]], forms[byForm[i]]) != 0)
+        if (i == 0 || folded(byForm[i - 1]) != folded(byForm[i]))
             ++group;
         groupOf[byForm[i]] = group;
     }
