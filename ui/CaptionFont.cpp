@@ -4,8 +4,9 @@
 #include <QFontDatabase>
 
 QFont captionFont() {
-    const QString family = QFontDatabase::hasFamily(QStringLiteral("Arial"))
-                               ? QStringLiteral("Arial")
-                               : QStringLiteral("Liberation Sans");
+    // Looked up once: the axes of every chart ask for it on each redraw.
+    static const QString family = QFontDatabase::hasFamily(QStringLiteral("Arial"))
+                                      ? QStringLiteral("Arial")
+                                      : QStringLiteral("Liberation Sans");
     return QFont(family, 9);
 }

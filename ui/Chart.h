@@ -19,6 +19,8 @@ public:
         double max = 1;
         // Position 1 at the top: the smallest value drawn highest.
         bool reversed = false;
+        // Drawn this far beyond min and max, so that a mark at either end shows whole.
+        double room = 0;
     };
 
     explicit Chart(QWidget* parent = nullptr);
@@ -32,9 +34,18 @@ public:
     void addMarks(const QString& name, const std::vector<QPointF>& points,
                   const QColor& colour = QColor());
 
+    // Lines up the plot areas of charts that stand one above the other, of one width and over
+    // one x range, so that an x value stands at the same place on each: each takes the inner
+    // of their left edges and of their right edges. Kept on every resize; called again after
+    // the charts are drawn anew, as their labels and legends take other room.
+    static void lineUp(const std::vector<Chart*>& charts);
+
     // The number of lines (each counted once, gaps or not) and of mark sets drawn.
     int lineCount() const { return m_lines; }
     int markCount() const { return m_marks; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void attach(QAbstractSeries* series);
@@ -43,4 +54,5 @@ private:
     QValueAxis* m_y = nullptr;
     int m_lines = 0;
     int m_marks = 0;
+    std::vector<Chart*> m_lineUp; // with this one; empty for a chart on its own
 };

@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QHBoxLayout>
+#include <QListView>
 #include <QStandardItemModel>
 
 namespace {
@@ -36,7 +37,12 @@ SearchBox::SearchBox(Search search, QWidget* parent)
     m_completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     m_completer->setCaseSensitivity(Qt::CaseInsensitive);
     m_completer->setMaxVisibleItems(16);
-    m_completer->popup()->setObjectName(QStringLiteral("LstBuscar"));
+    // One letter lists thousands of names: rows of one height are placed without measuring
+    // each of them.
+    auto* list = new QListView;
+    list->setUniformItemSizes(true);
+    m_completer->setPopup(list);
+    list->setObjectName(QStringLiteral("LstBuscar"));
     // Attached to the box but not its completer: a pick then leaves the box's text alone.
     m_completer->setWidget(m_box);
     connect(m_box, &QLineEdit::textEdited, this, &SearchBox::refill);
@@ -53,13 +59,16 @@ void SearchBox::refill(const QString& typed) {
     m_hits->clear();
     if (typed.trimmed().isEmpty())
         return;
+    QList<QStandardItem*> items;
     for (const Hit& hit : m_search(typed)) {
         auto* item = new QStandardItem(
             hit.name + (hit.club ? QStringLiteral("  (club)") : QStringLiteral("  (jugador)")));
         item->setData(hit.name, nameRole);
         item->setData(hit.club, clubRole);
-        m_hits->appendRow(item);
+        items.append(item);
     }
+    // In one insertion, which the completer's list takes in once.
+    m_hits->appendColumn(items);
     m_completer->complete();
 }
 

@@ -20,22 +20,29 @@
 
 namespace {
 
-// Layout in twips: the position chart across the top, the records and the points chart below.
+// Layout in twips: the two charts one above the other, over the same seasons at the same
+// places; the picker beside them, the records below.
 constexpr int margin = 120;
 constexpr int headerTop = 300;
 constexpr int boxHeight = 330;
 constexpr int pageWidth = 19850;
 constexpr int pageHeight = 9700;
 constexpr int pickerWidth = 4400;
+constexpr int chartsLeft = pickerWidth + 100;
+constexpr int chartsWidth = pageWidth - chartsLeft;
 constexpr int topHeight = 3700;
-constexpr int bottomTop = topHeight + 80;
-constexpr int recordsWidth = 9400;
+constexpr int pointsTop = topHeight + 80;
+constexpr int pointsHeight = 3300;
+constexpr int recordsTop = pointsTop + pointsHeight + 80;
+constexpr int recordsHeight = pageHeight - recordsTop;
 
 constexpr double gap = std::numeric_limits<double>::quiet_NaN();
 
-// The league's first and last seasons.
-constexpr double firstYear = 1929;
-constexpr double lastYear = 2003;
+// The league's first and last seasons, with a season's room at each end for the marks:
+// one axis for both charts.
+Chart::Axis seasonAxis() {
+    return {QStringLiteral("Temporada"), 1929, 2003, false, 1};
+}
 
 } // namespace
 
@@ -46,16 +53,18 @@ ClubPathView::ClubPathView(WindowState& state, QWidget* parent)
     buildPicker();
     buildCharts();
     buildRecords();
+    clear();
 }
 
 void ClubPathView::buildPicker() {
+    constexpr int pickerHeight = pointsTop + pointsHeight;
     QGroupBox* FraElegirClub = Controls::frame(
-        this, "FraElegirClub", QStringLiteral("Elige Equipo"), {0, 0, pickerWidth, topHeight});
+        this, "FraElegirClub", QStringLiteral("Elige Equipo"), {0, 0, pickerWidth, pickerHeight});
     m_picker = new Picker(
         FraElegirClub, {"TxtEquipo11", "CmdOK11", "LstEscoge11"},
         {{margin, 330, 3300, boxHeight},
          {3540, 330, 700, boxHeight},
-         {margin, 780, pickerWidth - 2 * margin, topHeight - 780 - 120}},
+         {margin, 780, pickerWidth - 2 * margin, pickerHeight - 780 - 120}},
         [this](const QString& typed) { return PickerSearch::clubs(m_state.Equipos, typed); });
     connect(m_picker, &Picker::picked, this, &ClubPathView::onClubPicked);
     connect(m_picker, &Picker::emptied, this, &ClubPathView::onOk);
@@ -64,32 +73,32 @@ void ClubPathView::buildPicker() {
 void ClubPathView::buildCharts() {
     QGroupBox* FraTrayectoria =
         Controls::frame(this, "FraTrayectoria", QStringLiteral("Puesto Final en cada Temporada"),
-                        {pickerWidth + 100, 0, pageWidth - pickerWidth - 100, topHeight});
+                        {chartsLeft, 0, chartsWidth, topHeight});
     ChtTrayectoria = new Chart(FraTrayectoria);
     ChtTrayectoria->setObjectName(QStringLiteral("ChtTrayectoria"));
-    Twips::place(ChtTrayectoria, {margin, headerTop, Twips::width(FraTrayectoria) - 2 * margin,
-                                  topHeight - headerTop - 100});
+    Twips::place(ChtTrayectoria,
+                 {margin, headerTop, chartsWidth - 2 * margin, topHeight - headerTop - 100});
 
-    const int left = recordsWidth + 100;
     QGroupBox* FraPuntosGoles =
         Controls::frame(this, "FraPuntosGoles", QStringLiteral("Puntos y Goles en cada Temporada"),
-                        {left, bottomTop, pageWidth - left, pageHeight - bottomTop});
+                        {chartsLeft, pointsTop, chartsWidth, pointsHeight});
     ChtPuntosGoles = new Chart(FraPuntosGoles);
     ChtPuntosGoles->setObjectName(QStringLiteral("ChtPuntosGoles"));
-    Twips::place(ChtPuntosGoles, {margin, headerTop, Twips::width(FraPuntosGoles) - 2 * margin,
-                                  Twips::height(FraPuntosGoles) - headerTop - 100});
+    Twips::place(ChtPuntosGoles,
+                 {margin, headerTop, chartsWidth - 2 * margin, pointsHeight - headerTop - 100});
 }
 
 void ClubPathView::buildRecords() {
+    constexpr int columnsWidth = 3000 + 6600 + 1300 + 1300;
     QGroupBox* FraRecordsClub =
         Controls::frame(this, "FraRecordsClub", QStringLiteral("Récords del Club"),
-                        {0, bottomTop, recordsWidth, pageHeight - bottomTop});
-    m_records = HeadedColumns::make(FraRecordsClub, margin, headerTop,
-                                    Twips::height(FraRecordsClub) - headerTop - 600,
-                                    {{"LstRecord11", QStringLiteral("Récord"), 2700},
-                                     {"LstDetalle11", QStringLiteral("Partido o racha"), 3900},
-                                     {"LstDesde11", QStringLiteral("Desde"), 1200},
-                                     {"LstHasta11", QStringLiteral("Hasta"), 1200}});
+                        {0, recordsTop, columnsWidth + 2 * margin, recordsHeight});
+    m_records =
+        HeadedColumns::make(FraRecordsClub, margin, headerTop, recordsHeight - headerTop - 120,
+                            {{"LstRecord11", QStringLiteral("Récord"), 3000},
+                             {"LstDetalle11", QStringLiteral("Partido o racha"), 6600},
+                             {"LstDesde11", QStringLiteral("Desde"), 1300},
+                             {"LstHasta11", QStringLiteral("Hasta"), 1300}});
     for (ListBox* list : m_records)
         connect(list, &ListBox::clicked, this, [this, list] { onRecordClicked(list); });
 }
@@ -110,7 +119,8 @@ void ClubPathView::clear() {
         list->clear();
     m_places.clear();
     for (Chart* chart : {ChtTrayectoria, ChtPuntosGoles})
-        chart->reset(QString(), {QString(), firstYear, lastYear}, {QString(), 0, 1});
+        chart->reset(QString(), seasonAxis(), {QString(), 0, 1});
+    Chart::lineUp({ChtTrayectoria, ChtPuntosGoles});
 }
 
 void ClubPathView::onRecordClicked(ListBox* list) {
@@ -149,15 +159,17 @@ void ClubPathView::drawCharts(const QString& club) {
         goalsFor.emplace_back(year, in ? season.goalsFor : gap);
         goalsAgainst.emplace_back(year, in ? season.goalsAgainst : gap);
     }
-    const Chart::Axis years{QStringLiteral("Temporada"), firstYear, lastYear};
+    const Chart::Axis years = seasonAxis();
+    // A position's room above the first, for the champion's marks.
     ChtTrayectoria->reset(club, years,
-                          {QStringLiteral("Puesto"), 1, static_cast<double>(worst), true});
+                          {QStringLiteral("Puesto"), 1, static_cast<double>(worst), true, 1});
     ChtTrayectoria->addLine(QStringLiteral("Puesto"), positions);
     ChtTrayectoria->addMarks(QStringLiteral("Campeón"), titles, QColor(0xD4, 0xA0, 0x17));
     ChtPuntosGoles->reset(club, years, {QString(), 0, static_cast<double>(most)});
     ChtPuntosGoles->addLine(QStringLiteral("Puntos"), points);
     ChtPuntosGoles->addLine(QStringLiteral("Goles a favor"), goalsFor);
     ChtPuntosGoles->addLine(QStringLiteral("Goles en contra"), goalsAgainst);
+    Chart::lineUp({ChtTrayectoria, ChtPuntosGoles});
 }
 
 void ClubPathView::showRecords(const QString& club) {

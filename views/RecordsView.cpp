@@ -88,12 +88,18 @@ void RecordsView::onShow() {
     const BusyCursor busy;
     for (ListBox* list : m_scorers)
         list->clear();
-    int position = 1;
+    // Every scorer of the league: thousands of rows, each list filled in one insertion.
+    QStringList positions;
+    QStringList names;
+    QStringList goals;
     for (const Scorer& scorer : leagueTopScorers(m_state.RsJugador)) {
-        m_scorers[0]->addItem(QString::number(position++));
-        m_scorers[1]->addItem(scorer.name);
-        m_scorers[2]->addItem(QString::number(scorer.goals));
+        positions.append(QString::number(positions.size() + 1));
+        names.append(scorer.name);
+        goals.append(QString::number(scorer.goals));
     }
+    m_scorers[0]->addItems(positions);
+    m_scorers[1]->addItems(names);
+    m_scorers[2]->addItems(goals);
 
     const std::vector<MatchesOfSeason> league = leagueMatches(m_state.RsPartidos);
     for (ListBox* list : m_seasons)

@@ -17,6 +17,7 @@
 #include "ui/TableExport.h"
 #include "ui/Twips.h"
 
+#include <QChart>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -158,6 +159,8 @@ void SeasonView::buildChart() {
                         {chartLeft, 0, chartWidth, 9700});
     ChtPuestos = new Chart(FraGrafico);
     ChtPuestos->setObjectName(QStringLiteral("ChtPuestos"));
+    // Below the lines: beside them, long club names would leave the chart narrow and cut.
+    ChtPuestos->chart()->legend()->setAlignment(Qt::AlignBottom);
     Twips::place(ChtPuestos, {margin, headerTop, chartWidth - 2 * margin, 6500});
     Controls::label(FraGrafico, "LblClubesGrafico", QStringLiteral("Clubes en el gráfico"),
                     {margin, 6900, chartWidth - 2 * margin, headerHeight});
@@ -288,6 +291,10 @@ void SeasonView::fillGrid() {
     const ResultsGrid grid(m_matches, m_names);
     m_gridClubs = grid.clubs();
     const int size = static_cast<int>(m_gridClubs.size());
+    // Fitted to the contents once, after the filling: fitted on every change, each header
+    // label and cell would measure the whole grid again.
+    QHeaderView* header = GrdResultados->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::Interactive);
     GrdResultados->clear();
     GrdResultados->setRowCount(size);
     GrdResultados->setColumnCount(size);
@@ -318,6 +325,7 @@ void SeasonView::fillGrid() {
             GrdResultados->setItem(home, away, item);
         }
     }
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
 void SeasonView::fillChartClubs() {
@@ -339,7 +347,7 @@ void SeasonView::drawChart() {
     const int clubs = std::max(2, static_cast<int>(positions.clubs.size()));
     const int days = positions.matchdays.empty() ? 2 : std::max(2, positions.matchdays.back());
     ChtPuestos->reset(QString(), {QStringLiteral("Jornada"), 1, static_cast<double>(days)},
-                      {QStringLiteral("Puesto"), 1, static_cast<double>(clubs), true});
+                      {QStringLiteral("Puesto"), 1, static_cast<double>(clubs), true, 0.5});
     for (const SeasonPositions::Club& club : positions.clubs) {
         const QString name = clubName(club.club);
         const QList<QListWidgetItem*> found = LstClubesGrafico->findItems(name, Qt::MatchExactly);

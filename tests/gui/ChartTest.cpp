@@ -54,6 +54,38 @@ private Q_SLOTS:
         QVERIFY(y->isReverse());
         QCOMPARE(y->max(), 20.0);
     }
+
+    void linedUpChartsDrawAnXAtOnePlaceOnEach() {
+        QWidget page;
+        Chart positions(&page);
+        Chart points(&page);
+        const Chart::Axis years{QStringLiteral("Temporada"), 1929, 2003, false, 1};
+        // Another y title, wider labels and a wider legend: alone, the plot areas differ.
+        positions.reset(QString(), years, {QStringLiteral("Puesto"), 1, 18, true, 1});
+        positions.addLine(QStringLiteral("Puesto"), {{1950, 3}});
+        points.reset(QString(), years, {QString(), 0, 120});
+        points.addLine(QStringLiteral("Goles en contra"), {{1950, 40}});
+        for (const int width : {900, 700}) {
+            positions.setGeometry(0, 0, width, 200);
+            points.setGeometry(0, 220, width, 250);
+            page.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            Chart::lineUp({&positions, &points});
+            QCoreApplication::processEvents();
+            const QRectF a = positions.chart()->plotArea();
+            const QRectF b = points.chart()->plotArea();
+            QVERIFY2(qAbs(a.left() - b.left()) <= 1 && qAbs(a.right() - b.right()) <= 1,
+                     qPrintable(QStringLiteral("%1-%2 against %3-%4")
+                                    .arg(a.left())
+                                    .arg(a.right())
+                                    .arg(b.left())
+                                    .arg(b.right())));
+        }
+        // Room beyond the ends, for marks there.
+        auto* y = static_cast<QValueAxis*>(positions.chart()->axes(Qt::Vertical).front());
+        QCOMPARE(y->min(), 0.0);
+        QCOMPARE(y->max(), 19.0);
+    }
 };
 
 QTEST_MAIN(ChartTest)
