@@ -94,7 +94,7 @@ void ClubPathView::buildRecords() {
         Controls::frame(this, "FraRecordsClub", QStringLiteral("Récords del Club"),
                         {0, recordsTop, columnsWidth + 2 * margin, recordsHeight});
     m_records =
-        HeadedColumns::make(FraRecordsClub, margin, headerTop, recordsHeight - headerTop - 120,
+        HeadedColumns::make(FraRecordsClub, margin, headerTop, recordsHeight - headerTop - 500,
                             {{"LstRecord11", QStringLiteral("Récord"), 3000},
                              {"LstDetalle11", QStringLiteral("Partido o racha"), 6600},
                              {"LstDesde11", QStringLiteral("Desde"), 1300},
