@@ -3,10 +3,10 @@
 
 #include "data/LeagueConditions.h"
 #include "data/LeagueSchema.h"
+#include "data/OwnThread.h"
 
 #include <functional>
 #include <future>
-#include <malloc.h>
 #include <stdexcept>
 
 namespace {
@@ -29,13 +29,12 @@ std::future<RecordSet> build(const LeagueDatabase& database, const QString& tabl
         const QString field = QString::fromLatin1(name);
         keys.push_back({field, holdsNames(table, field) ? TextOrder::Names : TextOrder::Keys});
     }
-    return std::async(std::launch::async,
-                      [&rows = tableNamed(database, table), keys = std::move(keys),
-                       searches = std::move(firstSearches)]() mutable {
-                          RecordSet set(rows, std::move(keys));
-                          searches(set);
-                          return set;
-                      });
+    return onOwnThread([&rows = tableNamed(database, table), keys = std::move(keys),
+                        searches = std::move(firstSearches)]() mutable {
+        RecordSet set(rows, std::move(keys));
+        searches(set);
+        return set;
+    });
 }
 
 } // namespace
@@ -44,12 +43,6 @@ std::future<RecordSet> build(const LeagueDatabase& database, const QString& tabl
 // record sets, and no first click waits for one.
 struct LeagueQueries::Building {
     explicit Building(const LeagueDatabase& database) {
-#ifdef __GLIBC__
-        // glibc gives each new thread a heap of its own, and what a builder frees there serves
-        // no other thread: the program's few threads share one heap instead.
-        static const int oneHeap = mallopt(M_ARENA_MAX, 1);
-        Q_UNUSED(oneHeap);
-#endif
         using namespace LeagueConditions;
         const QString any;
         equipos = build(database, u"equipos"_qs, {"nombre"}, [any](RecordSet& set) {

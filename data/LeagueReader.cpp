@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/LeagueReader.h"
 
+#include "data/OwnThread.h"
 #include "data/jet/Database.h"
 
 namespace {
@@ -11,18 +12,31 @@ ReadResult readTables(const jet::Database& database, QString opened,
     result.error = std::move(opened);
     if (!result.ok())
         return result;
+    // Each table on a thread of its own; the first problem in the schema's order is told.
+    struct Reading {
+        Table table;
+        QString problem;
+    };
+    std::vector<std::future<Reading>> readings;
     for (const TableSpec& spec : tables) {
         QStringList needed;
         for (const FieldSpec& field : spec.fields)
             needed.append(field.name);
-        Table table;
-        result.error = database.readLeagueTable(spec.name, needed, table);
-        if (!result.ok()) {
-            result.database = LeagueDatabase();
-            return result;
-        }
-        result.database.addTable(std::move(table));
+        readings.push_back(onOwnThread([&database, name = spec.name, needed] {
+            Reading reading;
+            reading.problem = database.readLeagueTable(name, needed, reading.table);
+            return reading;
+        }));
     }
+    for (std::future<Reading>& future : readings) {
+        Reading reading = future.get();
+        if (result.ok())
+            result.error = std::move(reading.problem);
+        if (result.ok())
+            result.database.addTable(std::move(reading.table));
+    }
+    if (!result.ok())
+        result.database = LeagueDatabase();
     return result;
 }
 

@@ -39,25 +39,24 @@ Value& Value::operator=(Value&& other) noexcept {
     return *this;
 }
 
-void Value::retain() const {
+void Value::retainShared() const {
     if (isText())
         static_cast<Holder<QString>*>(holder())->references.fetch_add(1, std::memory_order_relaxed);
-    else if (isBytes())
+    else
         static_cast<Holder<QByteArray>*>(holder())->references.fetch_add(1,
                                                                          std::memory_order_relaxed);
 }
 
-void Value::release() {
+void Value::releaseShared() {
     if (isText()) {
         auto* text = static_cast<Holder<QString>*>(holder());
         if (text->references.fetch_sub(1, std::memory_order_acq_rel) == 1)
             delete text;
-    } else if (isBytes()) {
+    } else {
         auto* bytes = static_cast<Holder<QByteArray>*>(holder());
         if (bytes->references.fetch_sub(1, std::memory_order_acq_rel) == 1)
             delete bytes;
     }
-    m_bits = nullBits;
 }
 
 Value Value::number(double number) {

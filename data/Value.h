@@ -70,8 +70,18 @@ private:
     const Holder<QString>* textHolder() const {
         return static_cast<const Holder<QString>*>(holder());
     }
-    void retain() const;
-    void release();
+    bool isShared() const { return (m_bits >> payloadBits) >= textTag; }
+    void retain() const {
+        if (isShared())
+            retainShared();
+    }
+    void release() {
+        if (isShared())
+            releaseShared();
+        m_bits = nullBits;
+    }
+    void retainShared() const;
+    void releaseShared();
 
     quint64 m_bits = nullBits;
 };

@@ -20,7 +20,7 @@ TextDecoder::TextDecoder(bool jet4, TextPool& pool)
     : m_jet4(jet4)
     , m_pool(pool) {}
 
-const Value& TextDecoder::text(const uchar* bytes, qsizetype length) {
+Value TextDecoder::text(const uchar* bytes, qsizetype length) {
     if (m_jet4 && length >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
         decodeCompressed(bytes + 2, length - 2);
     } else if (m_jet4) {

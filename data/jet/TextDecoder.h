@@ -15,8 +15,8 @@ class TextDecoder {
 public:
     TextDecoder(bool jet4, TextPool& pool);
 
-    // The shared text value; the reference holds until the next call.
-    const Value& text(const uchar* bytes, qsizetype length);
+    // The shared text value.
+    Value text(const uchar* bytes, qsizetype length);
 
 private:
     void decodeCompressed(const uchar* bytes, qsizetype length);

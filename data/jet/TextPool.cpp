@@ -6,21 +6,24 @@
 
 namespace jet {
 
-const Value& TextPool::intern(const char16_t* text, qsizetype length) {
+Value TextPool::intern(const char16_t* text, qsizetype length) {
     static const Value empty = Value::text(QString());
     if (length == 0)
         return empty;
-    if (m_count * 2 >= static_cast<qsizetype>(m_slots.size()))
-        grow();
     const QStringView view(text, length);
     const size_t hash = qHash(view);
-    const size_t mask = m_slots.size() - 1;
+    // The top bits choose the part, the low ones the slot in it.
+    Part& part = m_parts[hash >> (sizeof(size_t) * 8 - partBits)];
+    const std::lock_guard<std::mutex> locked(part.lock);
+    if (part.count * 2 >= part.slots.size())
+        part.grow();
+    const size_t mask = part.slots.size() - 1;
     for (size_t at = hash & mask;; at = (at + 1) & mask) {
-        Slot& slot = m_slots[at];
+        Slot& slot = part.slots[at];
         if (slot.text.isNull()) {
             slot.hash = hash;
             slot.text = Value::text(view.toString());
-            ++m_count;
+            ++part.count;
             return slot.text;
         }
         const QStringView held = slot.text.textView();
@@ -30,17 +33,17 @@ const Value& TextPool::intern(const char16_t* text, qsizetype length) {
     }
 }
 
-void TextPool::grow() {
-    std::vector<Slot> old = std::move(m_slots);
-    m_slots.assign(old.empty() ? 1024 : old.size() * 2, Slot());
-    const size_t mask = m_slots.size() - 1;
+void TextPool::Part::grow() {
+    std::vector<Slot> old = std::move(slots);
+    slots.assign(old.empty() ? 64 : old.size() * 2, Slot());
+    const size_t mask = slots.size() - 1;
     for (Slot& slot : old) {
         if (slot.text.isNull())
             continue;
         size_t at = slot.hash & mask;
-        while (!m_slots[at].text.isNull())
+        while (!slots[at].text.isNull())
             at = (at + 1) & mask;
-        m_slots[at] = std::move(slot);
+        slots[at] = std::move(slot);
     }
 }
 
