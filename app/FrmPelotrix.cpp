@@ -7,6 +7,7 @@
 #include "core/NameSearch.h"
 #include "core/WindowState.h"
 #include "data/LeagueOpening.h"
+#include "data/OwnThread.h"
 #include "ui/CaptionFont.h"
 #include "ui/DropDown.h"
 #include "ui/SearchBox.h"
@@ -136,11 +137,16 @@ void FrmPelotrix::resizeEvent(QResizeEvent* event) {
 }
 
 void FrmPelotrix::buildSearch() {
-    auto names = std::make_shared<const NameSearch>(
-        NameSearch::ofLeague(m_state->Equipos, m_state->RsJugadoreNombre));
+    // Ordering and folding the names is made on a thread of its own while the window is built
+    // and shown; the first search waits for it if it comes sooner.
+    std::shared_future<NameSearch> names =
+        onOwnThread([found = NameSearch::namesOfLeague(m_state->Equipos,
+                                                       m_state->RsJugadoreNombre)]() mutable {
+            return NameSearch(std::move(found));
+        }).share();
     auto* search = new SearchBox([names](const QString& typed) {
         QList<SearchBox::Hit> hits;
-        for (const NameSearch::Found& found : names->find(typed))
+        for (const NameSearch::Found& found : names.get().find(typed))
             hits.append({found.name, found.kind == NameSearch::Kind::Club});
         return hits;
     });

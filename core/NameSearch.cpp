@@ -33,14 +33,19 @@ char16_t baseOf(char16_t unit) {
 
 // Each query word begins a later word of the name than the one before: taking the earliest
 // such word each time finds a match whenever there is one.
-bool wordsMatch(const QStringList& nameWords, const QStringList& queryWords) {
-    qsizetype next = 0;
+// A query word holds no blank, so it cannot match across two of the name's words.
+bool wordsMatch(QStringView nameWords, const QStringList& queryWords) {
+    qsizetype next = 0; // where the next word of the name begins
+    const auto wordAfter = [&](qsizetype at) {
+        const qsizetype blank = nameWords.indexOf(u' ', at);
+        return blank < 0 ? nameWords.size() : blank + 1;
+    };
     for (const QString& word : queryWords) {
-        while (next < nameWords.size() && !nameWords[next].startsWith(word))
-            ++next;
-        if (next == nameWords.size())
+        while (next < nameWords.size() && !nameWords.sliced(next).startsWith(word))
+            next = wordAfter(next);
+        if (next >= nameWords.size())
             return false;
-        ++next;
+        next = wordAfter(next);
     }
     return true;
 }
@@ -73,16 +78,21 @@ NameSearch::NameSearch(std::vector<Found> names) {
     });
     m_entries.reserve(names.size());
     for (const size_t i : order) {
-        QStringList words = foldedWords(names[i].name);
+        QString words = foldedWords(names[i].name).join(u' ');
         m_entries.push_back({std::move(names[i]), std::move(words)});
     }
 }
 
-NameSearch NameSearch::ofLeague(RecordSet& Equipos, RecordSet& RsJugadoreNombre) {
+std::vector<NameSearch::Found> NameSearch::namesOfLeague(RecordSet& Equipos,
+                                                         RecordSet& RsJugadoreNombre) {
     std::vector<Found> names;
     addNames(Equipos, Kind::Club, names);
     addNames(RsJugadoreNombre, Kind::Player, names);
-    return NameSearch(std::move(names));
+    return names;
+}
+
+NameSearch NameSearch::ofLeague(RecordSet& Equipos, RecordSet& RsJugadoreNombre) {
+    return NameSearch(namesOfLeague(Equipos, RsJugadoreNombre));
 }
 
 std::vector<NameSearch::Found> NameSearch::find(const QString& query) const {

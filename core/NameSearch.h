@@ -20,9 +20,13 @@ public:
         Kind kind;
     };
 
+    // Orders the names and folds their words: the long part, which needs no record set and
+    // can run on a thread of its own.
     explicit NameSearch(std::vector<Found> names);
-    // The clubs of Equipos and the players of RsJugadoreNombre, each name once per kind. It
-    // walks both record sets, so it is built once and kept; find() is then quick.
+    // The clubs of Equipos and the players of RsJugadoreNombre, each name once per kind.
+    static std::vector<Found> namesOfLeague(RecordSet& Equipos, RecordSet& RsJugadoreNombre);
+    // A search over those names. It walks both record sets, so it is built once and kept;
+    // find() is then quick.
     static NameSearch ofLeague(RecordSet& Equipos, RecordSet& RsJugadoreNombre);
 
     // The names the query finds, in Spanish order, a club before a player of the same name;
@@ -35,7 +39,7 @@ public:
 private:
     struct Entry {
         Found found;
-        QStringList words;
+        QString words; // folded, one blank between two
     };
     std::vector<Entry> m_entries; // in the order find() lists them
 };
