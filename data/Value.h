@@ -66,7 +66,10 @@ private:
     static constexpr quint64 nullBits = nullTag << payloadBits;
 
     static quint64 boxed(quint64 tag, const void* holder);
-    void* holder() const { return reinterpret_cast<void*>(m_bits & payloadMask); }
+    // The whole point of the boxing: the pointer lives in the double's unused bits.
+    void* holder() const {
+        return reinterpret_cast<void*>(m_bits & payloadMask); // NOLINT(performance-no-int-to-ptr)
+    }
     const Holder<QString>* textHolder() const {
         return static_cast<const Holder<QString>*>(holder());
     }

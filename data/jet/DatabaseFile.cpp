@@ -111,17 +111,16 @@ const uchar* DatabaseFile::page(quint32 number) const {
 void DatabaseFile::release(quint32 firstPage, quint32 pageCount) const {
     if (!m_mapped || pageCount == 0 || firstPage >= m_pageCount)
         return;
-    const quintptr systemPage = static_cast<quintptr>(sysconf(_SC_PAGESIZE));
+    const qint64 systemPage = sysconf(_SC_PAGESIZE);
     const quint32 last = std::min(firstPage + pageCount, m_pageCount);
-    // Whole system pages only, inward, so that no neighbouring page is dropped in vain.
-    const quintptr start = reinterpret_cast<quintptr>(page(firstPage));
-    const quintptr end = reinterpret_cast<quintptr>(m_data) +
-                         static_cast<quintptr>(std::min<qint64>(
-                             static_cast<qint64>(last) * m_format->pageSize, m_size));
-    const quintptr from = (start + systemPage - 1) & ~(systemPage - 1);
-    const quintptr to = end & ~(systemPage - 1);
+    // Whole system pages only, inward, so that no neighbouring page is dropped in vain. The map
+    // begins on a system page, as every map does.
+    const qint64 start = static_cast<qint64>(firstPage) * m_format->pageSize;
+    const qint64 end = std::min<qint64>(static_cast<qint64>(last) * m_format->pageSize, m_size);
+    const qint64 from = (start + systemPage - 1) / systemPage * systemPage;
+    const qint64 to = end / systemPage * systemPage;
     if (from < to)
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+        madvise(const_cast<uchar*>(m_data) + from, static_cast<size_t>(to - from), MADV_DONTNEED);
 }
 
 QString DatabaseFile::damaged(const QString& why) const {
