@@ -18,10 +18,16 @@ void appendOnce(QStringList& names, const QString& name) {
 PlayerNames::PlayerNames(RecordSet& RsJugadoreNombre) {
     const int nombre = RsJugadoreNombre.column(u"nombre");
     for (RsJugadoreNombre.moveFirst(); !RsJugadoreNombre.eof(); RsJugadoreNombre.moveNext()) {
-        const Value& name = RsJugadoreNombre.at(nombre);
-        // A Null name begins with nothing.
-        if (!name.isNull())
-            appendOnce(m_names, name.toText());
+        const Value& value = RsJugadoreNombre.at(nombre);
+        // A Null name begins with nothing, and an empty one is no name to pick.
+        if (value.isNull())
+            continue;
+        const QString name = value.toText();
+        if (name.isEmpty())
+            continue;
+        // A name apart from its own earlier rows only by names of other letters meets them
+        // here, as it would among the matching names: kept once.
+        appendOnce(m_namesByFirstUnit[TextMatch::foldCase(name.front().unicode())], name);
     }
 }
 
@@ -30,9 +36,12 @@ QStringList PlayerNames::beginningWith(const QString& typed) const {
     if (typed.isEmpty())
         return names;
     const QString folded = TextMatch::foldCase(typed);
+    const QStringList candidates = m_namesByFirstUnit.value(folded.front().unicode());
+    if (folded.size() == 1)
+        return candidates;
     // One name's rows may stand apart among all the names (a name that sorts as its equal
     // between them) and meet among the matching ones: kept once there too.
-    for (const QString& name : m_names) {
+    for (const QString& name : candidates) {
         if (TextMatch::startsWithFolded(name, folded))
             appendOnce(names, name);
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -17,5 +18,7 @@ public:
     QStringList beginningWith(const QString& typed) const;
 
 private:
-    QStringList m_names;
+    // The names by their first unit without its case, each list in order: a search looks only
+    // at the names that can begin with the typed text, and one typed letter is a whole list.
+    QHash<char16_t, QStringList> m_namesByFirstUnit;
 };

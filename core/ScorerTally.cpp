@@ -9,20 +9,40 @@ ScorerTally ScorerTally::ofGoalRows(RecordSet& RsJugador, const Condition& rows)
     ScorerTally tally;
     const int nombre = RsJugador.column(u"nombre");
     const int gol = RsJugador.column(u"gol");
-    for (bool found = RsJugador.findFirst(rows); found; found = RsJugador.findNext(rows))
-        tally.add(RsJugador.at(nombre).toText(), static_cast<int>(RsJugador.at(gol).toNumber()));
+    // Equal names of a table share one copy, so a row's scorer is found by the address of its
+    // copy, and each copy's text is looked up once.
+    QHash<const QChar*, int> slotOfCopy;
+    for (bool found = RsJugador.findFirst(rows); found; found = RsJugador.findNext(rows)) {
+        const Value& name = RsJugador.at(nombre);
+        const int goals = static_cast<int>(RsJugador.at(gol).toNumber());
+        if (!name.isText()) {
+            tally.add(name.toText(), goals);
+            continue;
+        }
+        const QChar* copy = name.textView().data();
+        auto slot = slotOfCopy.constFind(copy);
+        if (slot == slotOfCopy.constEnd())
+            slot = slotOfCopy.insert(copy, tally.slotOf(name.toText()));
+        if (*slot >= 0)
+            tally.m_scorers[*slot].goals += goals;
+    }
     return tally;
 }
 
 void ScorerTally::add(const QString& name, int goals) {
+    if (const int slot = slotOf(name); slot >= 0)
+        m_scorers[slot].goals += goals;
+}
+
+int ScorerTally::slotOf(const QString& name) {
     if (name.isEmpty())
-        return;
+        return -1;
     auto slot = m_indexOfName.constFind(name);
     if (slot == m_indexOfName.constEnd()) {
         slot = m_indexOfName.insert(name, size());
         m_scorers.push_back({name, 0});
     }
-    m_scorers[*slot].goals += goals;
+    return *slot;
 }
 
 std::vector<Scorer> ScorerTally::ranked() const {

@@ -29,6 +29,9 @@ public:
     std::vector<Scorer> ranked() const;
 
 private:
+    // The scorer's place in m_scorers, made on a first goal; -1 for a row without a name.
+    int slotOf(const QString& name);
+
     std::vector<Scorer> m_scorers;
     QHash<QString, int> m_indexOfName;
 };

@@ -16,6 +16,9 @@ void PlayerNamesTest::beginningWith_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("names");
     QTest::newRow("each once, in order") << "p" << QStringList{"Pepe", "Pedro", "Pepe"};
+    QTest::newRow("one letter in any case") << "P" << QStringList{"Pepe", "Pedro", "Pepe"};
+    QTest::newRow("an accented letter is its own") << "é" << QStringList{"Émile"};
+    QTest::newRow("two letters") << "pe" << QStringList{"Pepe", "Pedro", "Pepe"};
     // Rows apart among all the names meet among the matching ones: listed once.
     QTest::newRow("met again once") << "PEP" << QStringList{"Pepe"};
     QTest::newRow("taken literally") << "p*" << QStringList{};
@@ -32,7 +35,10 @@ void PlayerNamesTest::beginningWith() {
                                         {"1952", "Pedro"},
                                         {"1953", "~"},
                                         {"1954", "Pepe"},
-                                        {"1955", "Luis"}});
+                                        {"1955", "Luis"},
+                                        {"1956", "Pepe"},
+                                        {"1957", "Émile"},
+                                        {"1958", ""}});
     RecordSet rows(jugadore, {{"anos"}});
     QCOMPARE(PlayerNames(rows).beginningWith(typed), names);
 }
