@@ -82,6 +82,13 @@ QStringList ListBox::items() const {
     return texts;
 }
 
+void ListBox::setItems(const QStringList& texts) {
+    setUpdatesEnabled(false);
+    clear();
+    addItems(texts);
+    setUpdatesEnabled(true);
+}
+
 void ListBox::selectItem(int index) {
     setCurrentRow(index);
     Q_EMIT clicked();

@@ -22,6 +22,8 @@ public:
     // Item i's text; empty when there is no such item.
     QString itemText(int index) const;
     QStringList items() const;
+    // Replaces every item with `texts`, in one insertion and one repaint.
+    void setItems(const QStringList& texts);
     // Selects item i and runs the click handler before returning.
     void selectItem(int index);
     // A list that sets its own background sets its own text and selection colours with it,

@@ -86,45 +86,53 @@ RecordsView::MatchTable RecordsView::buildMatches(const char* frameName, const Q
 
 void RecordsView::onShow() {
     const BusyCursor busy;
-    for (ListBox* list : m_scorers)
-        list->clear();
-    // Every scorer of the league: thousands of rows, each list filled in one insertion.
-    QStringList positions;
-    QStringList names;
-    QStringList goals;
-    for (const Scorer& scorer : leagueTopScorers(m_state.RsJugador)) {
-        positions.append(QString::number(positions.size() + 1));
-        names.append(scorer.name);
-        goals.append(QString::number(scorer.goals));
-    }
-    m_scorers[0]->addItems(positions);
-    m_scorers[1]->addItems(names);
-    m_scorers[2]->addItems(goals);
-
-    const std::vector<MatchesOfSeason> league = leagueMatches(m_state.RsPartidos);
-    for (ListBox* list : m_seasons)
-        list->clear();
-    for (const SeasonGoals& season : seasonsByGoals(league)) {
-        m_seasons[0]->addItem(season.season);
-        m_seasons[1]->addItem(QString::number(season.goals));
-        m_seasons[2]->addItem(QString::number(season.matches));
-        m_seasons[3]->addItem(season.matches > 0
-                                  ? QString::number(double(season.goals) / season.matches, 'f', 2)
-                                  : QString());
-    }
-    fillMatches(m_wins, biggestWins(league, matchCount));
-    fillMatches(m_highest, highestScoringMatches(league, matchCount));
+    if (!m_records)
+        m_records = countRecords();
+    for (std::size_t i = 0; i < m_scorers.size(); ++i)
+        m_scorers[i]->setItems(m_records->scorers[i]);
+    for (std::size_t i = 0; i < m_seasons.size(); ++i)
+        m_seasons[i]->setItems(m_records->seasons[i]);
+    fillMatches(m_wins, m_records->wins);
+    fillMatches(m_highest, m_records->highest);
 }
 
-void RecordsView::fillMatches(MatchTable& table, std::vector<RecordMatch> matches) {
-    for (ListBox* list : table.lists)
-        list->clear();
-    for (const RecordMatch& record : matches) {
-        table.lists[0]->addItem(record.season);
-        table.lists[1]->addItem(QString::number(record.match.matchday));
-        table.lists[2]->addItem(matchText(record.match, m_names));
+RecordsView::Records RecordsView::countRecords() const {
+    Records records;
+    // Every scorer of the league: thousands of rows.
+    records.scorers.resize(m_scorers.size());
+    for (const Scorer& scorer : leagueTopScorers(m_state.RsJugador)) {
+        records.scorers[0].append(QString::number(records.scorers[0].size() + 1));
+        records.scorers[1].append(scorer.name);
+        records.scorers[2].append(QString::number(scorer.goals));
     }
-    table.matches = std::move(matches);
+    const std::vector<MatchesOfSeason> league = leagueMatches(m_state.RsPartidos);
+    records.seasons.resize(m_seasons.size());
+    for (const SeasonGoals& season : seasonsByGoals(league)) {
+        records.seasons[0].append(season.season);
+        records.seasons[1].append(QString::number(season.goals));
+        records.seasons[2].append(QString::number(season.matches));
+        records.seasons[3].append(
+            season.matches > 0 ? QString::number(double(season.goals) / season.matches, 'f', 2)
+                               : QString());
+    }
+    records.wins = biggestWins(league, matchCount);
+    records.highest = highestScoringMatches(league, matchCount);
+    return records;
+}
+
+void RecordsView::fillMatches(MatchTable& table, const std::vector<RecordMatch>& matches) {
+    QStringList seasons;
+    QStringList matchdays;
+    QStringList texts;
+    for (const RecordMatch& record : matches) {
+        seasons.append(record.season);
+        matchdays.append(QString::number(record.match.matchday));
+        texts.append(matchText(record.match, m_names));
+    }
+    table.lists[0]->setItems(seasons);
+    table.lists[1]->setItems(matchdays);
+    table.lists[2]->setItems(texts);
+    table.matches = matches;
 }
 
 void RecordsView::onMatchClicked(const MatchTable& table, ListBox* list) {

@@ -4,7 +4,9 @@
 #include "core/RecordMatch.h"
 #include "core/SeasonMatch.h"
 
+#include <QStringList>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 class ListBox;
@@ -28,10 +30,20 @@ private:
         std::vector<RecordMatch> matches;
     };
 
+    // The league's records, the scorers and seasons as their lists' columns: counted on the
+    // first "Ver" and kept, as the league does not change while the window is open.
+    struct Records {
+        std::vector<QStringList> scorers;
+        std::vector<QStringList> seasons;
+        std::vector<RecordMatch> wins;
+        std::vector<RecordMatch> highest;
+    };
+
     MatchTable buildMatches(const char* frameName, const QString& caption, int left, int width,
                             const char* suffix);
     void onShow();
-    void fillMatches(MatchTable& table, std::vector<RecordMatch> matches);
+    Records countRecords() const;
+    void fillMatches(MatchTable& table, const std::vector<RecordMatch>& matches);
     void onMatchClicked(const MatchTable& table, ListBox* list);
 
     WindowState& m_state;
@@ -41,4 +53,5 @@ private:
     std::vector<ListBox*> m_seasons;
     MatchTable m_wins;
     MatchTable m_highest;
+    std::optional<Records> m_records;
 };

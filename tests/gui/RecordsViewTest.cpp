@@ -59,9 +59,12 @@ void RecordsViewTest::records() {
     QCOMPARE(column("LstMedia12"), (QStringList{"4.00", "6.00"}));
     QCOMPARE(column("LstPartidoV12").first(), QStringLiteral("Alba 5-0 Bosque"));
     QCOMPARE(column("LstPartidoG12").first(), QStringLiteral("Alba 3-3 Bosque"));
-    // "Ver" again shows the same once.
+    // "Ver" again shows the same once, from the records kept.
     clickButton(control<QPushButton>("CmdVer12"));
     QCOMPARE(column("LstJugador12").size(), 3);
+    QCOMPARE(column("LstGoles12"), (QStringList{"3", "3", "1"}));
+    QCOMPARE(column("LstMedia12"), (QStringList{"4.00", "6.00"}));
+    QCOMPARE(column("LstPartidoV12").first(), QStringLiteral("Alba 5-0 Bosque"));
 }
 
 void RecordsViewTest::aMatchOpensItsMatchday() {
