@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FrmPelotrix.h"
 
+#include "core/LeagueData.h"
 #include "core/LeagueLocation.h"
 #include "core/LeagueSeasons.h"
 #include "core/Lookups.h"
@@ -32,6 +33,8 @@
 #include <QShortcut>
 #include <QTabWidget>
 #include <algorithm>
+#include <future>
+#include <variant>
 
 namespace {
 
@@ -67,16 +70,26 @@ FrmPelotrix::FrmPelotrix(const LeagueLocation& league, QWidget* parent)
     setWindowIcon(pelotrixIcon());
     setFont(captionFont());
 
-    ReadResult read = openLeagueDatabase(league.database);
-    if (!read.ok()) {
-        m_startupError = read.error;
-        return;
-    }
-    m_state = std::make_unique<WindowState>(league.folder, std::move(read.database));
+    // The league is read, and its record sets built, on threads of their own while the
+    // widgets are built here: no view reads the league before it is open.
+    std::future<std::variant<QString, LeagueData>> reading =
+        onOwnThread([path = league.database]() -> std::variant<QString, LeagueData> {
+            ReadResult read = openLeagueDatabase(path);
+            if (!read.ok())
+                return read.error;
+            return LeagueData(std::move(read.database));
+        });
+    m_state = std::make_unique<WindowState>(league.folder);
     buildViews();
-    buildSearch();
     wireJumps();
     fillStartupLists();
+    std::variant<QString, LeagueData> read = reading.get();
+    if (const QString* error = std::get_if<QString>(&read)) {
+        m_startupError = *error;
+        return;
+    }
+    m_state->open(std::get<LeagueData>(std::move(read)));
+    buildSearch();
 }
 
 FrmPelotrix::~FrmPelotrix() {

@@ -20,8 +20,8 @@ class WindowState;
 struct LeagueLocation;
 
 // The one window: opens the league database of a folder, builds the eight views on the tab
-// control and wires the jumps between them. When the database cannot be read the window
-// holds no views and startupError() says why.
+// control and wires the jumps between them. When the database cannot be read startupError()
+// says why, and the window, whose views then hold no league, is not to be shown.
 class FrmPelotrix : public QMainWindow {
     Q_OBJECT
 public:

@@ -11,6 +11,7 @@ class RecordSet;
 // a key typed into the player picker looks through these instead of walking the squad rows.
 class PlayerNames {
 public:
+    PlayerNames() = default; // of no league
     explicit PlayerNames(RecordSet& RsJugadoreNombre);
 
     // The names that begin with the typed text, without regard to case, taken literally;

@@ -86,7 +86,13 @@ template <typename Compare> std::vector<quint32> rankBy(size_t count, Compare co
 }
 
 std::vector<quint32> rankKeys(const std::vector<QStringView>& texts) {
+    // Sized at once: the pool is the largest thing a record set is built with, and growing it
+    // would keep its old copy beside the new one.
+    size_t poolSize = 0;
+    for (const QStringView text : texts)
+        poolSize += 2 * static_cast<size_t>(text.size()) + 1;
     std::vector<char32_t> pool;
+    pool.reserve(poolSize);
     std::vector<size_t> ends; // where each text's key ends in the pool
     ends.reserve(texts.size());
     for (const QStringView text : texts) {

@@ -10,6 +10,7 @@
 // Built once the tables have been read and checked, side by side, each with the indexes its
 // searches use; they live as long as the window.
 struct LeagueQueries {
+    LeagueQueries() = default; // of no league: every record set empty
     explicit LeagueQueries(const LeagueDatabase& database);
 
     RecordSet Equipos;          // equipos ORDER BY nombre

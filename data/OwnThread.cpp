@@ -5,9 +5,15 @@
 #include <malloc.h>
 #endif
 
-void shareOneHeap() {
+void shareOneWorkHeap() {
 #ifdef __GLIBC__
-    static const int shared = mallopt(M_ARENA_MAX, 1);
+    static const int shared = mallopt(M_ARENA_MAX, 2); // the main thread's and one more
     static_cast<void>(shared);
+#endif
+}
+
+void releaseFreeHeap() {
+#ifdef __GLIBC__
+    malloc_trim(0);
 #endif
 }

@@ -6,6 +6,19 @@
 #include <algorithm>
 #include <numeric>
 
+namespace {
+
+const Table& noTable() {
+    static const Table none;
+    return none;
+}
+
+} // namespace
+
+RecordSet::RecordSet()
+    : m_table(&noTable())
+    , m_index(std::make_shared<RecordSetIndex>(noTable())) {}
+
 RecordSet::RecordSet(const Table& table, std::vector<SortKey> orderBy)
     : m_table(&table)
     , m_order(static_cast<size_t>(table.rowCount()))

@@ -24,6 +24,9 @@ struct SortKey {
 // its matching rows; a scan of every row gives the same answers and is kept for comparison.
 class RecordSet {
 public:
+    // A record set over no table: no rows, every field Null. It stands in until a league's
+    // record sets are moved into its place.
+    RecordSet();
     RecordSet(const Table& table, std::vector<SortKey> orderBy);
 
     // The first row in order that meets the condition becomes current; false and noMatch()

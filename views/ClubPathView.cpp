@@ -48,8 +48,7 @@ Chart::Axis seasonAxis() {
 
 ClubPathView::ClubPathView(WindowState& state, QWidget* parent)
     : QWidget(parent)
-    , m_state(state)
-    , m_names(clubNames(state.Equipos)) {
+    , m_state(state) {
     buildPicker();
     buildCharts();
     buildRecords();
@@ -177,7 +176,7 @@ void ClubPathView::showRecords(const QString& club) {
         list->clear();
     m_places.clear();
     QString key;
-    for (auto it = m_names.constBegin(); it != m_names.constEnd(); ++it) {
+    for (auto it = m_state.clubNames.constBegin(); it != m_state.clubNames.constEnd(); ++it) {
         if (it.value() == club)
             key = it.key();
     }
@@ -205,7 +204,7 @@ void ClubPathView::showRecords(const QString& club) {
             addRow(what, QString(), {});
             return;
         }
-        addRow(what, matchText(record->match, m_names),
+        addRow(what, matchText(record->match, m_state.clubNames),
                {record->season, record->match.matchday, record->season, record->match.matchday});
     };
     const auto addRun = [&](const QString& what, const MatchRun& run) {

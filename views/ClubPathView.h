@@ -44,7 +44,6 @@ private:
     void clear();
 
     WindowState& m_state;
-    const ClubNames m_names;
     std::vector<MatchesOfSeason> m_league; // read at the first pick
     std::vector<RowPlaces> m_places;
 

@@ -33,8 +33,7 @@ constexpr int matchCount = 50;
 
 RecordsView::RecordsView(WindowState& state, QWidget* parent)
     : QWidget(parent)
-    , m_state(state)
-    , m_names(clubNames(state.Equipos)) {
+    , m_state(state) {
     CmdVer12 = Controls::button(this, "CmdVer12", QStringLiteral("Ver"), {margin, 60, 1100, 400});
     connect(CmdVer12, &QPushButton::clicked, this, &RecordsView::onShow);
 
@@ -127,7 +126,7 @@ void RecordsView::fillMatches(MatchTable& table, const std::vector<RecordMatch>&
     for (const RecordMatch& record : matches) {
         seasons.append(record.season);
         matchdays.append(QString::number(record.match.matchday));
-        texts.append(matchText(record.match, m_names));
+        texts.append(matchText(record.match, m_state.clubNames));
     }
     table.lists[0]->setItems(seasons);
     table.lists[1]->setItems(matchdays);

@@ -47,7 +47,6 @@ private:
     void onMatchClicked(const MatchTable& table, ListBox* list);
 
     WindowState& m_state;
-    const ClubNames m_names;
     QPushButton* CmdVer12 = nullptr;
     std::vector<ListBox*> m_scorers;
     std::vector<ListBox*> m_seasons;

@@ -49,8 +49,7 @@ constexpr int matchdayRole = Qt::UserRole;
 
 SeasonView::SeasonView(WindowState& state, QWidget* parent)
     : QWidget(parent)
-    , m_state(state)
-    , m_names(clubNames(state.Equipos)) {
+    , m_state(state) {
     buildPicker();
     buildTable();
     buildResults();
@@ -214,7 +213,7 @@ int SeasonView::matchday() const {
 }
 
 QString SeasonView::clubName(const QString& key) const {
-    return m_names.value(key, key);
+    return m_state.clubNames.value(key, key);
 }
 
 void SeasonView::showTable() {
@@ -227,7 +226,7 @@ void SeasonView::showTable() {
     options.season = CmbTemporada->text().toInt();
     options.lastMatchday = matchday();
     options.venue = static_cast<StandingsVenue>(std::max(0, CmbCampo->findText(CmbCampo->text())));
-    const std::vector<StandingsRow> table = standings(m_matches, options, m_names);
+    const std::vector<StandingsRow> table = standings(m_matches, options, m_state.clubNames);
     for (const StandingsRow& row : table) {
         const QStringList items = {
             QString::number(row.position),     clubName(row.club),
@@ -246,8 +245,9 @@ void SeasonView::showTable() {
     if (!last || options.venue != StandingsVenue::Whole)
         return;
     const bool complete = resultsComplete(m_matches);
-    const std::vector<PositionCheck> checks = checkStoredPositions(
-        table, m_names, storedPositions(m_state.RsTemporad, CmbTemporada->text()), complete);
+    const std::vector<PositionCheck> checks =
+        checkStoredPositions(table, m_state.clubNames,
+                             storedPositions(m_state.RsTemporad, CmbTemporada->text()), complete);
     int differing = 0;
     for (std::size_t i = 0; i < checks.size(); ++i) {
         if (!checks[i].differs)
@@ -288,7 +288,7 @@ void SeasonView::showResults() {
 }
 
 void SeasonView::fillGrid() {
-    const ResultsGrid grid(m_matches, m_names);
+    const ResultsGrid grid(m_matches, m_state.clubNames);
     m_gridClubs = grid.clubs();
     const int size = static_cast<int>(m_gridClubs.size());
     // Fitted to the contents once, after the filling: fitted on every change, each header
@@ -343,7 +343,7 @@ void SeasonView::fillChartClubs() {
 
 void SeasonView::drawChart() {
     const SeasonPositions positions =
-        seasonPositions(m_matches, CmbTemporada->text().toInt(), m_names);
+        seasonPositions(m_matches, CmbTemporada->text().toInt(), m_state.clubNames);
     const int clubs = std::max(2, static_cast<int>(positions.clubs.size()));
     const int days = positions.matchdays.empty() ? 2 : std::max(2, positions.matchdays.back());
     ChtPuestos->reset(QString(), {QStringLiteral("Jornada"), 1, static_cast<double>(days)},

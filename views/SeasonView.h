@@ -46,7 +46,6 @@ private:
     QString clubName(const QString& key) const;
 
     WindowState& m_state;
-    const ClubNames m_names;
     std::vector<SeasonMatch> m_matches;
     std::vector<int> m_matchdays;
     QStringList m_gridClubs;
