@@ -13,7 +13,22 @@ bool clubNameLess(const QString& a, const QString& b, const ClubNames& names) {
 QStringList clubsInNameOrder(const QStringList& keys, const ClubNames& names) {
     QStringList clubs = keys;
     clubs.removeDuplicates();
-    std::sort(clubs.begin(), clubs.end(),
-              [&](const QString& a, const QString& b) { return clubNameLess(a, b, names); });
-    return clubs;
+    // Each name's sort key made once, not once for every comparison.
+    QStringList shown;
+    shown.reserve(clubs.size());
+    for (const QString& club : clubs)
+        shown.append(names.value(club, club));
+    const std::vector<quint32> ranks =
+        rankTexts(std::vector<QStringView>(shown.cbegin(), shown.cend()), TextOrder::Names);
+    std::vector<int> order(static_cast<std::size_t>(clubs.size()));
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    std::sort(order.begin(), order.end(), [&](int a, int b) {
+        return ranks[a] != ranks[b] ? ranks[a] < ranks[b] : clubs[a] < clubs[b];
+    });
+    QStringList sorted;
+    sorted.reserve(clubs.size());
+    for (const int i : order)
+        sorted.append(clubs[i]);
+    return sorted;
 }

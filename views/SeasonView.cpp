@@ -15,6 +15,7 @@
 #include "ui/HeadedColumns.h"
 #include "ui/ListBox.h"
 #include "ui/TableExport.h"
+#include "ui/TextGrid.h"
 #include "ui/Twips.h"
 
 #include <QChart>
@@ -116,7 +117,7 @@ void SeasonView::buildGrid() {
     QGroupBox* FraCuadro =
         Controls::frame(this, "FraCuadro", QStringLiteral("Resultados de la Temporada"),
                         {0, gridTop, leftWidth, gridHeight});
-    GrdResultados = new QTableWidget(FraCuadro);
+    GrdResultados = new TextGrid(FraCuadro);
     GrdResultados->setObjectName(QStringLiteral("GrdResultados"));
     Twips::place(GrdResultados,
                  {margin, headerTop, leftWidth - 2 * margin, gridHeight - headerTop - 100});
@@ -126,7 +127,6 @@ void SeasonView::buildGrid() {
     QPalette palette = GrdResultados->palette();
     palette.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xC0));
     GrdResultados->setPalette(palette);
-    GrdResultados->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     GrdResultados->horizontalHeader()->setMinimumSectionSize(24);
     GrdResultados->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     GrdResultados->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 4);
@@ -180,6 +180,8 @@ void SeasonView::onSeasonPicked() {
     showTable();
     showResults();
     fillGrid();
+    // Counted once for the season: each club ticked or unticked redraws from them.
+    m_positions = seasonPositions(m_matches, CmbTemporada->text().toInt(), m_state.clubNames);
     fillChartClubs();
 }
 
@@ -291,23 +293,17 @@ void SeasonView::fillGrid() {
     const ResultsGrid grid(m_matches, m_state.clubNames);
     m_gridClubs = grid.clubs();
     const int size = static_cast<int>(m_gridClubs.size());
-    // Fitted to the contents once, after the filling: fitted on every change, each header
-    // label and cell would measure the whole grid again.
-    QHeaderView* header = GrdResultados->horizontalHeader();
-    header->setSectionResizeMode(QHeaderView::Interactive);
     GrdResultados->clear();
     GrdResultados->setRowCount(size);
     GrdResultados->setColumnCount(size);
-    QStringList rowNames;
-    QStringList columnNames;
     for (int i = 0; i < size; ++i) {
-        rowNames.append(QStringLiteral("%1 %2").arg(i + 1).arg(clubName(m_gridClubs[i])));
-        columnNames.append(QString::number(i + 1));
+        const QString name = clubName(m_gridClubs[i]);
+        GrdResultados->setVerticalHeaderItem(
+            i, new QTableWidgetItem(QString::number(i + 1) + u' ' + name));
+        auto* number = new QTableWidgetItem(QString::number(i + 1));
+        number->setToolTip(name);
+        GrdResultados->setHorizontalHeaderItem(i, number);
     }
-    GrdResultados->setVerticalHeaderLabels(rowNames);
-    GrdResultados->setHorizontalHeaderLabels(columnNames);
-    for (int column = 0; column < size; ++column)
-        GrdResultados->horizontalHeaderItem(column)->setToolTip(clubName(m_gridClubs[column]));
     for (int home = 0; home < size; ++home) {
         for (int away = 0; away < size; ++away) {
             const std::vector<SeasonMatch>& cell = grid.cell(home, away);
@@ -325,7 +321,7 @@ void SeasonView::fillGrid() {
             GrdResultados->setItem(home, away, item);
         }
     }
-    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    GrdResultados->fitColumns();
 }
 
 void SeasonView::fillChartClubs() {
@@ -342,8 +338,7 @@ void SeasonView::fillChartClubs() {
 }
 
 void SeasonView::drawChart() {
-    const SeasonPositions positions =
-        seasonPositions(m_matches, CmbTemporada->text().toInt(), m_state.clubNames);
+    const SeasonPositions& positions = m_positions;
     const int clubs = std::max(2, static_cast<int>(positions.clubs.size()));
     const int days = positions.matchdays.empty() ? 2 : std::max(2, positions.matchdays.back());
     ChtPuestos->reset(QString(), {QStringLiteral("Jornada"), 1, static_cast<double>(days)},

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/SeasonMatch.h"
+#include "core/SeasonPositions.h"
 
 #include <QWidget>
 #include <vector>
@@ -10,7 +11,7 @@ class Chart;
 class DropDown;
 class ListBox;
 class QLabel;
-class QTableWidget;
+class TextGrid;
 class WindowState;
 
 // Tab "Temporada": a season's table after any matchday (whole, home or away) beside that
@@ -48,6 +49,7 @@ private:
     WindowState& m_state;
     std::vector<SeasonMatch> m_matches;
     std::vector<int> m_matchdays;
+    SeasonPositions m_positions;
     QStringList m_gridClubs;
 
     DropDown* CmbTemporada = nullptr;
@@ -59,7 +61,7 @@ private:
     ListBox* LstEquipo = nullptr;
     ListBox* LstGuardado = nullptr;
     std::vector<ListBox*> m_results;
-    QTableWidget* GrdResultados = nullptr;
+    TextGrid* GrdResultados = nullptr;
     Chart* ChtPuestos = nullptr;
     ListBox* LstClubesGrafico = nullptr;
 };

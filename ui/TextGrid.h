@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QTableWidget>
+
+// A grid of short texts, such as a season's scores. A grid repeats few texts, so each is laid
+// out once and kept, and its cells are painted from that layout; the columns are fitted to
+// their texts when asked, once the grid is filled, rather than measured again on each change.
+class TextGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    explicit TextGrid(QWidget* parent = nullptr);
+
+    // Each column as wide as its widest text or its header, and no narrower than the header's
+    // minimum section size; the user may still widen or narrow them.
+    void fitColumns();
+};
