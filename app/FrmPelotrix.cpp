@@ -74,10 +74,10 @@ FrmPelotrix::FrmPelotrix(const LeagueLocation& league, QWidget* parent)
     // widgets are built here: no view reads the league before it is open.
     std::future<std::variant<QString, LeagueData>> reading =
         onOwnThread([path = league.database]() -> std::variant<QString, LeagueData> {
-            ReadResult read = openLeagueDatabase(path);
-            if (!read.ok())
-                return read.error;
-            return LeagueData(std::move(read.database));
+            OpenedLeague opened = openLeague(path);
+            if (!opened.read.ok())
+                return opened.read.error;
+            return LeagueData(std::move(opened.read.database), std::move(opened.queries));
         });
     m_state = std::make_unique<WindowState>(league.folder);
     buildViews();

@@ -4,9 +4,9 @@
 #include "core/SeasonMatches.h"
 #include "data/OwnThread.h"
 
-LeagueData::LeagueData(LeagueDatabase tables)
+LeagueData::LeagueData(LeagueDatabase tables, LeagueQueries recordSets)
     : database(std::move(tables))
-    , queries(database)
+    , queries(std::move(recordSets))
     , playerNames(queries.RsJugadoreNombre)
     , clubNames(::clubNames(queries.Equipos)) {
     // What the reading and the sorting worked in would otherwise stay with the window.

@@ -11,7 +11,8 @@
 // the window's widgets are built, and then moved into the window's state.
 struct LeagueData {
     LeagueData() = default; // no league: every record set empty
-    explicit LeagueData(LeagueDatabase tables);
+    // The record sets are those of these tables.
+    LeagueData(LeagueDatabase tables, LeagueQueries recordSets);
 
     // Moving keeps the tables where they are (the vector's storage moves whole), so the
     // record sets still read them.

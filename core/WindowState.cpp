@@ -15,7 +15,8 @@ WindowState::WindowState(QString programFolder)
 
 WindowState::WindowState(QString programFolder, LeagueDatabase database)
     : WindowState(std::move(programFolder)) {
-    open(LeagueData(std::move(database)));
+    LeagueQueries recordSets(database);
+    open(LeagueData(std::move(database), std::move(recordSets)));
 }
 
 void WindowState::open(LeagueData league) {

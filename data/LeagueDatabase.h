@@ -9,6 +9,12 @@
 // The tables of one league file, as read. Table names match without regard to case.
 class LeagueDatabase {
 public:
+    LeagueDatabase() = default;
+    // Takes the tables where they are: moving a vector keeps its elements in place, so what
+    // points at one of them still does.
+    explicit LeagueDatabase(std::vector<Table> tables)
+        : m_tables(std::move(tables)) {}
+
     void addTable(Table table) { m_tables.push_back(std::move(table)); }
     const Table* table(QStringView name) const;
     const std::vector<Table>& tables() const { return m_tables; }

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/LeagueOpening.h"
 
+#include "data/LeagueReading.h"
 #include "data/LeagueSchema.h"
 
-ReadResult openLeagueDatabase(const QString& path) {
-    ReadResult read = readLeagueFile(path);
+namespace {
+
+// A league whose tables all read but do not hold the league's fields is no league.
+ReadResult checked(ReadResult read, const QString& path) {
     if (read.ok()) {
         const QString problem = schemaProblem(read.database);
         if (!problem.isEmpty()) {
@@ -13,4 +16,20 @@ ReadResult openLeagueDatabase(const QString& path) {
         }
     }
     return read;
+}
+
+} // namespace
+
+ReadResult openLeagueDatabase(const QString& path) {
+    return checked(readLeagueFile(path), path);
+}
+
+OpenedLeague openLeague(const QString& path) {
+    LeagueReading reading(path);
+    LeagueQueries queries(reading);
+    ReadResult read = checked(reading.finish(), path);
+    // Without a league the record sets go, before the tables they were built on.
+    if (!read.ok())
+        return {std::move(read), LeagueQueries()};
+    return {std::move(read), std::move(queries)};
 }

@@ -7,21 +7,15 @@
 
 #include <functional>
 #include <future>
-#include <stdexcept>
 
 namespace {
 
-// The tables are checked against the schema before the record sets are built, so a missing
-// one here is a programming error rather than a bad file.
-const Table& tableNamed(const LeagueDatabase& database, const QString& name) {
-    if (const Table* table = database.table(name))
-        return *table;
-    throw std::invalid_argument("league database without table " + name.toStdString());
-}
+using TableOf = std::function<const Table*(const QString&)>;
 
-// A record set and the indexes of its first searches, built on a thread of its own: the
-// record sets share nothing but the tables they read.
-std::future<RecordSet> build(const LeagueDatabase& database, const QString& table,
+// A record set and the indexes of its first searches, built on a thread of its own as soon
+// as its table is there: the record sets share nothing but the tables they read. A table that
+// is not there gives an empty record set; what kept it away is told by whoever read it.
+std::future<RecordSet> build(const TableOf& tableOf, const QString& table,
                              std::initializer_list<const char*> orderBy,
                              std::function<void(RecordSet&)> firstSearches) {
     std::vector<SortKey> keys;
@@ -29,12 +23,15 @@ std::future<RecordSet> build(const LeagueDatabase& database, const QString& tabl
         const QString field = QString::fromLatin1(name);
         keys.push_back({field, holdsNames(table, field) ? TextOrder::Names : TextOrder::Keys});
     }
-    return onOwnThread([&rows = tableNamed(database, table), keys = std::move(keys),
-                        searches = std::move(firstSearches)]() mutable {
-        RecordSet set(rows, std::move(keys));
-        searches(set);
-        return set;
-    });
+    return onOwnThread(
+        [&tableOf, table, keys = std::move(keys), searches = std::move(firstSearches)]() mutable {
+            const Table* rows = tableOf(table);
+            if (!rows)
+                return RecordSet();
+            RecordSet set(*rows, std::move(keys));
+            searches(set);
+            return set;
+        });
 }
 
 } // namespace
@@ -42,32 +39,32 @@ std::future<RecordSet> build(const LeagueDatabase& database, const QString& tabl
 // One search of each kind the views run, so that every index they use is built now, with the
 // record sets, and no first click waits for one.
 struct LeagueQueries::Building {
-    explicit Building(const LeagueDatabase& database) {
+    explicit Building(const TableOf& tableOf) {
         using namespace LeagueConditions;
         const QString any;
-        equipos = build(database, u"equipos"_qs, {"nombre"}, [any](RecordSet& set) {
+        equipos = build(tableOf, u"equipos"_qs, {"nombre"}, [any](RecordSet& set) {
             for (const Condition& condition :
                  {clubNamed(any), clubWithKey(0), clubNameBeginsWith(u"a"_qs)})
                 set.findFirst(condition);
         });
         // The season and the matchday slices, and both key slices.
-        partidos = build(database, u"partidos"_qs, {"partido"}, [any](RecordSet& set) {
+        partidos = build(tableOf, u"partidos"_qs, {"partido"}, [any](RecordSet& set) {
             set.findFirst(matchesOfMatchday(any) || matchesOfClubInSeason(0, any));
         });
-        temporad = build(database, u"temporad"_qs, {"temporada", "puesto"}, [any](RecordSet& set) {
+        temporad = build(tableOf, u"temporad"_qs, {"temporada", "puesto"}, [any](RecordSet& set) {
             set.findFirst(standingsOfClub(any) || standingsOfSeason(any));
         });
-        jugador = build(database, u"jugador"_qs, {"temp", "jorn", "equipo"}, [any](RecordSet& set) {
+        jugador = build(tableOf, u"jugador"_qs, {"temp", "jorn", "equipo"}, [any](RecordSet& set) {
             set.findFirst(goalsOfClubInMatchday(any, any, 0) || goalsOfPlayer(any));
         });
         jugadoreAnos =
-            build(database, u"jugadore"_qs, {"anos", "equipo", "nombre"}, [any](RecordSet& set) {
+            build(tableOf, u"jugadore"_qs, {"anos", "equipo", "nombre"}, [any](RecordSet& set) {
                 set.findFirst(squadOfClubInSeason(any, any) || squadRowsOfPlayer(any));
             });
         jugadoreNombre =
-            build(database, u"jugadore"_qs, {"nombre", "anos", "equipo"},
+            build(tableOf, u"jugadore"_qs, {"nombre", "anos", "equipo"},
                   [](RecordSet& set) { set.findFirst(playerNameBeginsWith(u"a"_qs)); });
-        tempotot = build(database, u"tempotot"_qs, {"puesto"}, [](RecordSet&) {});
+        tempotot = build(tableOf, u"tempotot"_qs, {"puesto"}, [](RecordSet&) {});
     }
 
     std::future<RecordSet> equipos, partidos, temporad, jugador, jugadoreAnos, jugadoreNombre,
@@ -75,7 +72,10 @@ struct LeagueQueries::Building {
 };
 
 LeagueQueries::LeagueQueries(const LeagueDatabase& database)
-    : LeagueQueries(Building(database)) {}
+    : LeagueQueries(Building([&database](const QString& name) { return database.table(name); })) {}
+
+LeagueQueries::LeagueQueries(const LeagueReading& reading)
+    : LeagueQueries(Building([&reading](const QString& name) { return reading.table(name); })) {}
 
 LeagueQueries::LeagueQueries(Building&& building)
     : Equipos(building.equipos.get())

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "data/LeagueDatabase.h"
+#include "data/LeagueReading.h"
 #include "data/RecordSet.h"
 
 #include <memory>
@@ -12,6 +13,8 @@
 struct LeagueQueries {
     LeagueQueries() = default; // of no league: every record set empty
     explicit LeagueQueries(const LeagueDatabase& database);
+    // Each record set is built as soon as its table is read.
+    explicit LeagueQueries(const LeagueReading& reading);
 
     RecordSet Equipos;          // equipos ORDER BY nombre
     RecordSet RsPartidos;       // partidos ORDER BY partido

@@ -53,23 +53,28 @@ bool holdsNames(QStringView table, QStringView field) {
     return false;
 }
 
+QString tableProblem(const TableSpec& spec, const Table* table) {
+    if (!table)
+        return QStringLiteral("falta la tabla «%1»").arg(spec.name);
+    for (const FieldSpec& field : spec.fields) {
+        const int index = table->columnIndex(field.name);
+        if (index < 0)
+            return QStringLiteral("a la tabla «%1» le falta el campo «%2»")
+                .arg(spec.name, field.name);
+        const bool numeric = isNumeric(table->columns()[index].type);
+        if (numeric != (field.kind == FieldKind::Number))
+            return QStringLiteral("el campo «%2» de la tabla «%1» debe ser %3")
+                .arg(spec.name, field.name,
+                     field.kind == FieldKind::Number ? QStringLiteral("numérico")
+                                                     : QStringLiteral("de texto"));
+    }
+    return QString();
+}
+
 QString schemaProblem(const LeagueDatabase& database) {
     for (const TableSpec& spec : leagueSchema()) {
-        const Table* table = database.table(spec.name);
-        if (!table)
-            return QStringLiteral("falta la tabla «%1»").arg(spec.name);
-        for (const FieldSpec& field : spec.fields) {
-            const int index = table->columnIndex(field.name);
-            if (index < 0)
-                return QStringLiteral("a la tabla «%1» le falta el campo «%2»")
-                    .arg(spec.name, field.name);
-            const bool numeric = isNumeric(table->columns()[index].type);
-            if (numeric != (field.kind == FieldKind::Number))
-                return QStringLiteral("el campo «%2» de la tabla «%1» debe ser %3")
-                    .arg(spec.name, field.name,
-                         field.kind == FieldKind::Number ? QStringLiteral("numérico")
-                                                         : QStringLiteral("de texto"));
-        }
+        if (QString problem = tableProblem(spec, database.table(spec.name)); !problem.isEmpty())
+            return problem;
     }
     return QString();
 }

@@ -26,6 +26,10 @@ const std::vector<TableSpec>& leagueSchema();
 // Whether a field of a league table holds names (names match without regard to case).
 bool holdsNames(QStringView table, QStringView field);
 
+// Checks that a table is there with every field of its spec, each with the kind of value it
+// must hold. Returns the reason in Spanish, or an empty text when all is well.
+QString tableProblem(const TableSpec& spec, const Table* table);
+
 // Checks that every table and field is there with the kind of value it must hold.
 // Returns the reason in Spanish (table and field named), or an empty text when all is well.
 QString schemaProblem(const LeagueDatabase& database);

@@ -104,8 +104,12 @@ int runPhases(const QString& path) {
     clock.restart();
     const LeagueQueries queries(read.database);
     const double sorts = msSince(clock);
-    std::printf("%.1f %.1f\n", reading, sorts);
-    return read.ok() ? 0 : 1;
+    // As start-up does it: each record set begun as soon as its table is read.
+    clock.restart();
+    const OpenedLeague opened = openLeague(path);
+    const double overlapped = msSince(clock);
+    std::printf("%.1f %.1f %.1f\n", reading, sorts, overlapped);
+    return read.ok() && opened.read.ok() ? 0 : 1;
 }
 
 // Every handler on its heaviest case, then SQLite on the same questions.
@@ -304,10 +308,10 @@ void printTable(const std::vector<ScaleFigures>& all) {
         std::printf(" | %11s %6s %6s %13s", qPrintable(f.startup.inside.value(0)),
                     qPrintable(f.startup.inside.value(1)), qPrintable(f.startup.inside.value(2)),
                     "");
-    std::printf("\n%-46s", "  alone: the file read, record sets");
+    std::printf("\n%-46s", "  alone: the file read, record sets; overlapped");
     for (const ScaleFigures& f : all)
-        std::printf(" | %11s %6s %20s", qPrintable(f.phases.value(0)),
-                    qPrintable(f.phases.value(1)), "");
+        std::printf(" | %11s %6s %6s %13s", qPrintable(f.phases.value(0)),
+                    qPrintable(f.phases.value(1)), qPrintable(f.phases.value(2)), "");
     std::printf("\n");
 
     std::printf("\n%-40s", "handler: whole click, then its questions");

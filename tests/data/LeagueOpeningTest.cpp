@@ -22,7 +22,24 @@ private Q_SLOTS:
     void whatIsNoFileIsNamed();
     void aFileWithoutReadPermissionIsNamed();
     void aFieldOfTheWrongKindIsNamed();
+    void recordSetsBuiltWhileReadingAreTheSame();
 };
+
+namespace {
+
+// Every row of a record set in its order, each as its cells' texts.
+QStringList walk(RecordSet& records) {
+    QStringList rows;
+    for (records.moveFirst(); !records.eof(); records.moveNext()) {
+        QStringList cells;
+        for (int column = 0; column < records.table().columnCount(); ++column)
+            cells.append(records.at(column).toText());
+        rows.append(cells.join(u'|'));
+    }
+    return rows;
+}
+
+} // namespace
 
 void LeagueOpeningTest::plainlyWrongFilesAreToldApart_data() {
     QTest::addColumn<QByteArray>("bytes");
@@ -53,6 +70,7 @@ void LeagueOpeningTest::plainlyWrongFilesAreToldApart() {
     const ReadResult result = openLeagueDatabase(path);
     QVERIFY2(result.error.contains(expected), qPrintable(result.error));
     QVERIFY2(result.error.contains(path), qPrintable(result.error));
+    QCOMPARE(openLeague(path).read.error, result.error);
 }
 
 void LeagueOpeningTest::whatIsNoFileIsNamed_data() {
@@ -77,6 +95,7 @@ void LeagueOpeningTest::whatIsNoFileIsNamed() {
     if (what == u"pipe")
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     QCOMPARE(openLeagueDatabase(path).error, expected.arg(path));
+    QCOMPARE(openLeague(path).read.error, expected.arg(path));
 }
 
 // Root reads whatever the bits say, so as root the check runs as a user they do stop.
@@ -112,6 +131,32 @@ void LeagueOpeningTest::aFieldOfTheWrongKindIsNamed() {
              qPrintable(read.error));
     QVERIFY2(read.error.contains(u"«casa»"), qPrintable(read.error));
     QVERIFY(read.database.tables().empty());
+    OpenedLeague opened = openLeague(path);
+    QCOMPARE(opened.read.error, read.error);
+    QCOMPARE(opened.queries.RsPartidos.rowCount(), 0);
+}
+
+// Each record set is built as soon as its table is read: the same rows in the same order as
+// when built over the whole database.
+void LeagueOpeningTest::recordSetsBuiltWhileReadingAreTheSame() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("futbol.mdb"));
+    QCOMPARE(writeJetFile(path, smallLeague().tables(), JetVersion::Jet4), QString());
+    OpenedLeague opened = openLeague(path);
+    QVERIFY2(opened.read.ok(), qPrintable(opened.read.error));
+    LeagueQueries whole(opened.read.database);
+    const auto sets = [](LeagueQueries& q) {
+        return std::vector<RecordSet*>{&q.Equipos,   &q.RsPartidos,     &q.RsTemporad,
+                                       &q.RsJugador, &q.RsJugadoreAnos, &q.RsJugadoreNombre,
+                                       &q.RsTempotot};
+    };
+    const std::vector<RecordSet*> built = sets(opened.queries);
+    const std::vector<RecordSet*> expected = sets(whole);
+    for (size_t i = 0; i < built.size(); ++i) {
+        QVERIFY(expected[i]->rowCount() > 0);
+        QCOMPARE(&built[i]->table(), &expected[i]->table());
+        QCOMPARE(walk(*built[i]), walk(*expected[i]));
+    }
 }
 
 QTEST_GUILESS_MAIN(LeagueOpeningTest)
