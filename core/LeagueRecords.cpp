@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/LeagueRecords.h"
 
-#include "data/RecordSet.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -48,12 +46,7 @@ std::vector<RecordMatch> bestMatches(const std::vector<MatchesOfSeason>& league,
 } // namespace
 
 std::vector<Scorer> leagueTopScorers(RecordSet& RsJugador) {
-    ScorerTally tally;
-    const int nombre = RsJugador.column(u"nombre");
-    const int gol = RsJugador.column(u"gol");
-    for (RsJugador.moveFirst(); !RsJugador.eof(); RsJugador.moveNext())
-        tally.add(RsJugador.at(nombre).toText(), static_cast<int>(RsJugador.at(gol).toNumber()));
-    return tally.ranked();
+    return ScorerTally::ofEveryRow(RsJugador).ranked();
 }
 
 std::vector<SeasonGoals> seasonsByGoals(const std::vector<MatchesOfSeason>& league) {

@@ -10,6 +10,8 @@ namespace MatchKey {
 
 // The two matchday characters as stored, such as "05".
 QString matchday(QStringView partido);
+// The matchday as a number; 0 when it reads as none.
+int matchdayNumber(QStringView partido);
 int homeKey(QStringView partido);
 int awayKey(QStringView partido);
 

@@ -5,14 +5,14 @@
 
 #include <algorithm>
 
-ScorerTally ScorerTally::ofGoalRows(RecordSet& RsJugador, const Condition& rows) {
+template <typename Step> ScorerTally ScorerTally::ofWalk(RecordSet& RsJugador, Step step) {
     ScorerTally tally;
     const int nombre = RsJugador.column(u"nombre");
     const int gol = RsJugador.column(u"gol");
     // Equal names of a table share one copy, so a row's scorer is found by the address of its
     // copy, and each copy's text is looked up once.
     QHash<const QChar*, int> slotOfCopy;
-    for (bool found = RsJugador.findFirst(rows); found; found = RsJugador.findNext(rows)) {
+    for (bool found = step(true); found; found = step(false)) {
         const Value& name = RsJugador.at(nombre);
         const int goals = static_cast<int>(RsJugador.at(gol).toNumber());
         if (!name.isText()) {
@@ -27,6 +27,22 @@ ScorerTally ScorerTally::ofGoalRows(RecordSet& RsJugador, const Condition& rows)
             tally.m_scorers[*slot].goals += goals;
     }
     return tally;
+}
+
+ScorerTally ScorerTally::ofGoalRows(RecordSet& RsJugador, const Condition& rows) {
+    return ofWalk(RsJugador, [&](bool first) {
+        return first ? RsJugador.findFirst(rows) : RsJugador.findNext(rows);
+    });
+}
+
+ScorerTally ScorerTally::ofEveryRow(RecordSet& RsJugador) {
+    return ofWalk(RsJugador, [&](bool first) {
+        if (first)
+            RsJugador.moveFirst();
+        else
+            RsJugador.moveNext();
+        return !RsJugador.eof();
+    });
 }
 
 void ScorerTally::add(const QString& name, int goals) {

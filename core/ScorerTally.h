@@ -20,6 +20,8 @@ class ScorerTally {
 public:
     // Counts the rows of RsJugador that the condition finds, in the record set's order.
     static ScorerTally ofGoalRows(RecordSet& RsJugador, const Condition& rows);
+    // Counts every row of RsJugador, in the record set's order.
+    static ScorerTally ofEveryRow(RecordSet& RsJugador);
 
     // A row without a name is not counted.
     void add(const QString& name, int goals);
@@ -29,6 +31,10 @@ public:
     std::vector<Scorer> ranked() const;
 
 private:
+    // Counts the rows that `step` makes current in turn: step(true) the first, step(false)
+    // each next, false once there is none.
+    template <typename Step> static ScorerTally ofWalk(RecordSet& RsJugador, Step step);
+
     // The scorer's place in m_scorers, made on a first goal; -1 for a row without a name.
     int slotOf(const QString& name);
 

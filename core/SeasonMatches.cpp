@@ -30,7 +30,7 @@ public:
     SeasonMatch current() {
         const QStringView partido = key();
         return {keyText(MatchKey::homeKey(partido)), keyText(MatchKey::awayKey(partido)),
-                partido.mid(4, 2).toInt(), goals(m_records.at(m_casa)),
+                MatchKey::matchdayNumber(partido), goals(m_records.at(m_casa)),
                 goals(m_records.at(m_fuera))};
     }
 

@@ -5,6 +5,7 @@
 #include "core/MatchText.h"
 #include "core/SeasonMatches.h"
 #include "core/WindowState.h"
+#include "data/OwnThread.h"
 #include "ui/BusyCursor.h"
 #include "ui/Controls.h"
 #include "ui/HeadedColumns.h"
@@ -28,6 +29,9 @@ constexpr int matchesWidth = 6050;
 constexpr int frameGap = 50;
 // The widest wins and the highest-scoring matches: enough to see past the first ties.
 constexpr int matchCount = 50;
+// The lists of the scorers' table and of the seasons' table.
+constexpr std::size_t scorerColumns = 3;
+constexpr std::size_t seasonColumns = 4;
 
 } // namespace
 
@@ -86,7 +90,8 @@ RecordsView::MatchTable RecordsView::buildMatches(const char* frameName, const Q
 void RecordsView::onShow() {
     const BusyCursor busy;
     if (!m_records)
-        m_records = countRecords();
+        m_records = m_counting.valid() ? m_counting.get()
+                                       : countRecords(m_state.RsJugador, m_state.RsPartidos);
     for (std::size_t i = 0; i < m_scorers.size(); ++i)
         m_scorers[i]->setItems(m_records->scorers[i]);
     for (std::size_t i = 0; i < m_seasons.size(); ++i)
@@ -95,17 +100,28 @@ void RecordsView::onShow() {
     fillMatches(m_highest, m_records->highest);
 }
 
-RecordsView::Records RecordsView::countRecords() const {
+void RecordsView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Counted while the tab is looked at, on cursors of their own, so that "Ver" has only
+    // the lists to fill; a "Ver" that comes sooner waits for the count.
+    if (!m_records && !m_counting.valid())
+        m_counting =
+            onOwnThread([jugador = m_state.RsJugador, partidos = m_state.RsPartidos]() mutable {
+                return countRecords(jugador, partidos);
+            });
+}
+
+RecordsView::Records RecordsView::countRecords(RecordSet& RsJugador, RecordSet& RsPartidos) {
     Records records;
     // Every scorer of the league: thousands of rows.
-    records.scorers.resize(m_scorers.size());
-    for (const Scorer& scorer : leagueTopScorers(m_state.RsJugador)) {
+    records.scorers.resize(scorerColumns);
+    for (const Scorer& scorer : leagueTopScorers(RsJugador)) {
         records.scorers[0].append(QString::number(records.scorers[0].size() + 1));
         records.scorers[1].append(scorer.name);
         records.scorers[2].append(QString::number(scorer.goals));
     }
-    const std::vector<MatchesOfSeason> league = leagueMatches(m_state.RsPartidos);
-    records.seasons.resize(m_seasons.size());
+    const std::vector<MatchesOfSeason> league = leagueMatches(RsPartidos);
+    records.seasons.resize(seasonColumns);
     for (const SeasonGoals& season : seasonsByGoals(league)) {
         records.seasons[0].append(season.season);
         records.seasons[1].append(QString::number(season.goals));

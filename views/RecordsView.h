@@ -6,11 +6,13 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <future>
 #include <optional>
 #include <vector>
 
 class ListBox;
 class QPushButton;
+class RecordSet;
 class WindowState;
 
 // Tab "Récords": the league's all-time scorers, its seasons by goals, its widest wins and its
@@ -30,8 +32,8 @@ private:
         std::vector<RecordMatch> matches;
     };
 
-    // The league's records, the scorers and seasons as their lists' columns: counted on the
-    // first "Ver" and kept, as the league does not change while the window is open.
+    // The league's records, the scorers and seasons as their lists' columns: counted once and
+    // kept, as the league does not change while the window is open.
     struct Records {
         std::vector<QStringList> scorers;
         std::vector<QStringList> seasons;
@@ -41,8 +43,9 @@ private:
 
     MatchTable buildMatches(const char* frameName, const QString& caption, int left, int width,
                             const char* suffix);
+    void showEvent(QShowEvent* event) override;
     void onShow();
-    Records countRecords() const;
+    static Records countRecords(RecordSet& RsJugador, RecordSet& RsPartidos);
     void fillMatches(MatchTable& table, const std::vector<RecordMatch>& matches);
     void onMatchClicked(const MatchTable& table, ListBox* list);
 
@@ -53,4 +56,5 @@ private:
     MatchTable m_wins;
     MatchTable m_highest;
     std::optional<Records> m_records;
+    std::future<Records> m_counting; // begun when the tab is first shown
 };
