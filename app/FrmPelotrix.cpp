@@ -32,7 +32,9 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QTabWidget>
+#include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <future>
 #include <variant>
 
@@ -49,11 +51,24 @@ QIcon pelotrixIcon() {
     return icon;
 }
 
+// The tabs that others open.
+constexpr int teamSeasonTab = 1;
+constexpr int matchdayTab = 2;
+constexpr int topScorersTab = 3;
+constexpr int playerCareerTab = 6;
+
 // A control that a view has built: start-up fills some of them.
-template <class T> T* viewControl(const QObject& window, const char* name) {
-    T* found = window.findChild<T*>(QString::fromLatin1(name));
+template <class T> T* viewControl(const QObject& view, const char* name) {
+    T* found = view.findChild<T*>(QString::fromLatin1(name));
     Q_ASSERT_X(found, "FrmPelotrix", name);
     return found;
+}
+
+// Setting a drop-down's text runs none of its handlers, so the view stays empty.
+void fillSeasons(DropDown* seasons) {
+    for (const QString& season : leagueSeasons())
+        seasons->addItem(season);
+    seasons->setText(seasons->itemText(0));
 }
 
 } // namespace
@@ -70,8 +85,8 @@ FrmPelotrix::FrmPelotrix(const LeagueLocation& league, QWidget* parent)
     setWindowIcon(pelotrixIcon());
     setFont(captionFont());
 
-    // The league is read, and its record sets built, on threads of their own while the
-    // widgets are built here: no view reads the league before it is open.
+    // The league is read, and its record sets built, on threads of their own while the tab
+    // control and the first views are built here: no view reads the league before it is open.
     std::future<std::variant<QString, LeagueData>> reading =
         onOwnThread([path = league.database]() -> std::variant<QString, LeagueData> {
             OpenedLeague opened = openLeague(path);
@@ -80,9 +95,12 @@ FrmPelotrix::FrmPelotrix(const LeagueLocation& league, QWidget* parent)
             return LeagueData(std::move(opened.read.database), std::move(opened.queries));
         });
     m_state = std::make_unique<WindowState>(league.folder);
-    buildViews();
-    wireJumps();
-    fillStartupLists();
+    buildTabs();
+    for (int tab = 0; tab < SSTab1->count(); ++tab) {
+        if (reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            break;
+        buildView(tab);
+    }
     std::variant<QString, LeagueData> read = reading.get();
     if (const QString* error = std::get_if<QString>(&read)) {
         m_startupError = *error;
@@ -100,7 +118,33 @@ FrmPelotrix::~FrmPelotrix() {
     delete centralWidget();
 }
 
-void FrmPelotrix::buildViews() {
+void FrmPelotrix::buildAllViews() {
+    for (int tab = 0; tab < SSTab1->count(); ++tab)
+        buildView(tab);
+}
+
+bool FrmPelotrix::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // Once the window has been painted, the tabs not built yet are built one at a time, each
+    // in a pass of its own through the event loop, so that the window answers meanwhile.
+    if (event->type() == QEvent::UpdateRequest && !m_buildingRest && m_startupError.isEmpty()) {
+        m_buildingRest = true;
+        QTimer::singleShot(0, this, &FrmPelotrix::buildNextView);
+    }
+    return handled;
+}
+
+void FrmPelotrix::buildNextView() {
+    for (int tab = 0; tab < SSTab1->count(); ++tab) {
+        if (!TabPage::view(SSTab1->widget(tab))) {
+            buildView(tab);
+            QTimer::singleShot(0, this, &FrmPelotrix::buildNextView);
+            return;
+        }
+    }
+}
+
+void FrmPelotrix::buildTabs() {
     auto* central = new QWidget(this);
     setCentralWidget(central);
     SSTab1 = new QTabWidget(central);
@@ -108,36 +152,98 @@ void FrmPelotrix::buildViews() {
     Twips::place(SSTab1, {0, 0, tabWidth, tabHeight});
     // Where no window manager maximizes the window, it still shows the whole tab control.
     resize(SSTab1->size());
-
-    m_standings = new StandingsView(*m_state);
-    m_teamSeason = new TeamSeasonView(*m_state);
-    m_matchday = new MatchdayView(*m_state);
-    m_topScorers = new TopScorersView(*m_state);
-    m_resultStats = new ResultStatsView(*m_state);
-    m_headToHead = new HeadToHeadView(*m_state);
-    m_playerCareer = new PlayerCareerView(*m_state);
-    m_allTime = new AllTimeView(*m_state);
-
-    SSTab1->addTab(TabPage::scrolling(m_standings), QStringLiteral("Clasificaciones"));
-    SSTab1->addTab(TabPage::scrolling(m_teamSeason), QStringLiteral("Partidos de Equipos"));
-    SSTab1->addTab(TabPage::scrolling(m_matchday), QStringLiteral("Jornada"));
-    SSTab1->addTab(TabPage::scrolling(m_topScorers), QStringLiteral("Pichichis"));
-    SSTab1->addTab(TabPage::scrolling(m_resultStats), QStringLiteral("Estadísticas de Resultados"));
-    SSTab1->addTab(TabPage::scrolling(m_headToHead), QStringLiteral("Historia de un Partido"));
-    SSTab1->addTab(TabPage::scrolling(m_playerCareer), QStringLiteral("Jugadores"));
-    SSTab1->addTab(TabPage::scrolling(m_allTime), QStringLiteral("Varios"));
-    // The league-history tabs follow the eight.
-    m_season = new SeasonView(*m_state);
-    m_clubPath = new ClubPathView(*m_state);
-    m_records = new RecordsView(*m_state);
-    SSTab1->addTab(TabPage::scrolling(m_season), QStringLiteral("Temporada"));
-    SSTab1->addTab(TabPage::scrolling(m_clubPath), QStringLiteral("Trayectoria"));
-    SSTab1->addTab(TabPage::scrolling(m_records), QStringLiteral("Récords"));
-    SSTab1->setCurrentIndex(1);
+    // The eight first, then the league-history tabs.
+    for (const char* title : {"Clasificaciones", "Partidos de Equipos", "Jornada", "Pichichis",
+                              "Estadísticas de Resultados", "Historia de un Partido", "Jugadores",
+                              "Varios", "Temporada", "Trayectoria", "Récords"})
+        SSTab1->addTab(TabPage::empty(), QString::fromUtf8(title));
+    // The window opens on "Partidos de Equipos", whose view is built first.
+    buildView(teamSeasonTab);
+    SSTab1->setCurrentIndex(teamSeasonTab);
     // The first keystrokes go to the tab's first box, at start and after every tab change.
     TabPage::focusFirstBox(SSTab1->currentWidget());
-    connect(SSTab1, &QTabWidget::currentChanged, this,
-            [this] { TabPage::focusFirstBox(SSTab1->currentWidget()); });
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
+        buildView(tab);
+        TabPage::focusFirstBox(SSTab1->currentWidget());
+    });
+}
+
+void FrmPelotrix::buildView(int tab) {
+    QWidget* page = SSTab1->widget(tab);
+    if (!page || TabPage::view(page))
+        return;
+    TabPage::setView(page, makeView(tab));
+}
+
+QWidget* FrmPelotrix::makeView(int tab) {
+    const auto showMatchday = [this](const QString& season, const QString& matchday) {
+        openTab(matchdayTab);
+        m_matchday->showFromTeamSeason(season, matchday);
+    };
+    switch (tab) {
+    case 0:
+        m_standings = new StandingsView(*m_state);
+        fillSeasons(viewControl<DropDown>(*m_standings, "CmbTemp1"));
+        connect(m_standings, &StandingsView::teamSeasonRequested, this,
+                [this](const QString& club, const QString& season) {
+                    openTab(teamSeasonTab);
+                    m_teamSeason->showFromStandings(club, season);
+                });
+        return m_standings;
+    case teamSeasonTab:
+        m_teamSeason = new TeamSeasonView(*m_state);
+        viewControl<TextBox>(*m_teamSeason, "TxtEquipo")->clear();
+        connect(m_teamSeason, &TeamSeasonView::matchdayRequested, this, showMatchday);
+        return m_teamSeason;
+    case matchdayTab: {
+        m_matchday = new MatchdayView(*m_state);
+        // Setting a drop-down's text runs none of its handlers, so the view stays empty.
+        auto* CmbJorn3 = viewControl<DropDown>(*m_matchday, "CmbJorn3");
+        for (const QString& matchday : startupMatchdays())
+            CmbJorn3->addItem(matchday);
+        CmbJorn3->setText(CmbJorn3->itemText(0));
+        fillSeasons(viewControl<DropDown>(*m_matchday, "CmbTemp3"));
+        connect(m_matchday, &MatchdayView::topScorersRequested, this,
+                [this](const QString& club, const QString& season) {
+                    openTab(topScorersTab);
+                    m_topScorers->showFromMatchday(club, season);
+                });
+        return m_matchday;
+    }
+    case topScorersTab:
+        return m_topScorers = new TopScorersView(*m_state);
+    case 4:
+        return new ResultStatsView(*m_state);
+    case 5:
+        return new HeadToHeadView(*m_state);
+    case playerCareerTab:
+        m_playerCareer = new PlayerCareerView(*m_state);
+        for (const char* name : {"TxtJug7", "Text4"})
+            viewControl<TextBox>(*m_playerCareer, name)->clear();
+        return m_playerCareer;
+    case 7:
+        return new AllTimeView(*m_state);
+    case 8: {
+        auto* season = new SeasonView(*m_state);
+        connect(season, &SeasonView::matchdayRequested, this, showMatchday);
+        return season;
+    }
+    case 9: {
+        auto* clubPath = new ClubPathView(*m_state);
+        connect(clubPath, &ClubPathView::matchdayRequested, this, showMatchday);
+        return clubPath;
+    }
+    default: {
+        auto* records = new RecordsView(*m_state);
+        connect(records, &RecordsView::matchdayRequested, this, showMatchday);
+        return records;
+    }
+    }
+}
+
+void FrmPelotrix::openTab(int tab) {
+    buildView(tab);
+    SSTab1->setCurrentIndex(tab);
 }
 
 void FrmPelotrix::resizeEvent(QResizeEvent* event) {
@@ -170,54 +276,13 @@ void FrmPelotrix::buildSearch() {
     connect(find, &QShortcut::activated, search, &SearchBox::activate);
     connect(search, &SearchBox::picked, this, [this](const QString& name, bool club) {
         if (club) {
-            SSTab1->setCurrentIndex(1);
+            openTab(teamSeasonTab);
             m_teamSeason->pickClub(name);
         } else {
-            SSTab1->setCurrentIndex(6);
+            openTab(playerCareerTab);
             m_playerCareer->pickPlayer(name);
         }
     });
-}
-
-void FrmPelotrix::wireJumps() {
-    connect(m_standings, &StandingsView::teamSeasonRequested, this,
-            [this](const QString& club, const QString& season) {
-                SSTab1->setCurrentIndex(1);
-                m_teamSeason->showFromStandings(club, season);
-            });
-    const auto showMatchday = [this](const QString& season, const QString& matchday) {
-        SSTab1->setCurrentIndex(2);
-        m_matchday->showFromTeamSeason(season, matchday);
-    };
-    connect(m_teamSeason, &TeamSeasonView::matchdayRequested, this, showMatchday);
-    connect(m_season, &SeasonView::matchdayRequested, this, showMatchday);
-    connect(m_clubPath, &ClubPathView::matchdayRequested, this, showMatchday);
-    connect(m_records, &RecordsView::matchdayRequested, this, showMatchday);
-    connect(m_matchday, &MatchdayView::topScorersRequested, this,
-            [this](const QString& club, const QString& season) {
-                SSTab1->setCurrentIndex(3);
-                m_topScorers->showFromMatchday(club, season);
-            });
-}
-
-void FrmPelotrix::fillStartupLists() {
-    // Setting a drop-down's text runs none of its handlers, so every view stays empty.
-    auto* CmbJorn3 = viewControl<DropDown>(*this, "CmbJorn3");
-    for (const QString& matchday : startupMatchdays())
-        CmbJorn3->addItem(matchday);
-    CmbJorn3->setText(CmbJorn3->itemText(0));
-
-    auto* CmbTemp1 = viewControl<DropDown>(*this, "CmbTemp1");
-    auto* CmbTemp3 = viewControl<DropDown>(*this, "CmbTemp3");
-    for (const QString& season : leagueSeasons()) {
-        CmbTemp1->addItem(season);
-        CmbTemp3->addItem(season);
-    }
-    CmbTemp1->setText(CmbTemp1->itemText(0));
-    CmbTemp3->setText(CmbTemp3->itemText(0));
-
-    for (const char* name : {"TxtEquipo", "TxtJug7", "Text4"})
-        viewControl<TextBox>(*this, name)->clear();
 }
 
 QString FrmPelotrix::NombredeEquipo(int CodEquipo) {

@@ -4,24 +4,20 @@
 #include <QMainWindow>
 #include <memory>
 
-class AllTimeView;
-class ClubPathView;
-class HeadToHeadView;
 class MatchdayView;
 class PlayerCareerView;
 class QTabWidget;
-class RecordsView;
-class ResultStatsView;
-class SeasonView;
 class StandingsView;
 class TeamSeasonView;
 class TopScorersView;
 class WindowState;
 struct LeagueLocation;
 
-// The one window: opens the league database of a folder, builds the eight views on the tab
-// control and wires the jumps between them. When the database cannot be read startupError()
-// says why, and the window, whose views then hold no league, is not to be shown.
+// The one window: opens the league database of a folder, builds the views on the tab control
+// and wires the jumps between them. The tab it opens on is built first, other tabs while the
+// league is read, and the rest one at a time once the window is painted, or at once when one
+// is opened. When the database cannot be read startupError() says why, and the window, whose
+// views then hold no league, is not to be shown.
 class FrmPelotrix : public QMainWindow {
     Q_OBJECT
 public:
@@ -33,32 +29,34 @@ public:
     // Empty when start-up succeeded; else the reason, in Spanish, naming the file.
     const QString& startupError() const { return m_startupError; }
 
+    // Builds every tab not built yet, at once.
+    void buildAllViews();
+
     // The window's public lookups.
     QString NombredeEquipo(int CodEquipo);
     QString Incidencia(const QString& CodInci) const;
     int SumaGolJug(const QString& Tempo, const QString& Nombrejug);
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void buildViews();
+    void buildTabs();
+    void buildView(int tab);
+    QWidget* makeView(int tab);
+    void buildNextView();
+    void openTab(int tab);
     void buildSearch();
-    void wireJumps();
-    void fillStartupLists();
 
     QString m_startupError;
     std::unique_ptr<WindowState> m_state;
     QTabWidget* SSTab1 = nullptr;
+    bool m_buildingRest = false; // the tabs left are being built after the first paint
+    // The views that others open or fill; each once its tab is built.
     StandingsView* m_standings = nullptr;
     TeamSeasonView* m_teamSeason = nullptr;
     MatchdayView* m_matchday = nullptr;
     TopScorersView* m_topScorers = nullptr;
-    ResultStatsView* m_resultStats = nullptr;
-    HeadToHeadView* m_headToHead = nullptr;
     PlayerCareerView* m_playerCareer = nullptr;
-    AllTimeView* m_allTime = nullptr;
-    SeasonView* m_season = nullptr;
-    ClubPathView* m_clubPath = nullptr;
-    RecordsView* m_records = nullptr;
 };

@@ -16,16 +16,27 @@ bool isTabStop(const QWidget* widget) {
 
 namespace TabPage {
 
-QScrollArea* scrolling(QWidget* view) {
+QWidget* empty() {
     auto* area = new QScrollArea;
     area->setFrameShape(QFrame::NoFrame);
     area->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(true);
+    return area;
+}
+
+void setView(QWidget* page, QWidget* view) {
+    auto* area = qobject_cast<QScrollArea*>(page);
+    Q_ASSERT(area);
     // The view fills the page, and never gets smaller than what its controls cover.
     const QRect covered = view->childrenRect();
     view->setMinimumSize(covered.right() + 1, covered.bottom() + 1);
-    area->setWidgetResizable(true);
     area->setWidget(view);
-    return area;
+    view->show(); // a page already shown shows no view set later by itself
+}
+
+QWidget* view(QWidget* page) {
+    auto* area = qobject_cast<QScrollArea*>(page);
+    return area ? area->widget() : nullptr;
 }
 
 void focusFirstBox(QWidget* page) {

@@ -128,6 +128,7 @@ int runHandlers(const QString& folder) {
     SqliteLeague sqlite(read.database);
 
     FrmPelotrix window(folder);
+    window.buildAllViews();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         fail(QStringLiteral("the window was never shown"));

@@ -4,6 +4,8 @@
 #include "ui/DropDown.h"
 #include "ui/ListBox.h"
 #include "ui/PictureBox.h"
+#include "ui/SearchBox.h"
+#include "ui/TabPage.h"
 #include "ui/TextBox.h"
 
 #include <QGroupBox>
@@ -31,6 +33,7 @@ private Q_SLOTS:
     void buttons();
     void controlsStayInsideTheirParent();
     void controlsDoNotOverlap();
+    void tabsAreBuiltWhenNeeded();
 
 private:
     LeagueFixture m_fixture;
@@ -42,6 +45,7 @@ void StartupTest::initTestCase() {
     m_fixture.addMatch(LeagueFixture::matchKey("1929", 1, 1, 2), 3, 1);
     m_fixture.addStanding("1929", "Barcelona", 1, 25, 37, 24);
     m_fixture.addAllTimeRow(1, "Barcelona", 3000, 4000, 2000, 72);
+    m_fixture.addGoal("1929", "01", 1, "Bata", 1);
     QVERIFY(openWindow(m_fixture));
 }
 
@@ -257,6 +261,39 @@ void StartupTest::controlsDoNotOverlap() {
     }
     QVERIFY2(overlapping.isEmpty(), qPrintable(overlapping.join(QStringLiteral(", "))));
     QVERIFY(laidOut > 100);
+}
+
+// A window of its own, as the program opens it: the tab it opens on is built at once; a tab
+// opened, or jumped to, before the others are built is built then; once the window has been
+// painted the rest follow by themselves.
+void StartupTest::tabsAreBuiltWhenNeeded() {
+    FrmPelotrix window(m_fixture.folder());
+    QVERIFY(window.startupError().isEmpty());
+    auto* SSTab1 = window.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
+    QVERIFY(SSTab1);
+    const auto built = [SSTab1](int tab) {
+        return TabPage::view(SSTab1->widget(tab)) != nullptr;
+    };
+    QCOMPARE(SSTab1->currentIndex(), 1);
+    QVERIFY(built(1));
+
+    // A jump from the search box to a player, then a tab opened by hand.
+    Q_EMIT window.findChild<SearchBox*>()->picked(QStringLiteral("Bata"), false);
+    QCOMPARE(SSTab1->currentIndex(), 6);
+    QVERIFY(built(6));
+    QCOMPARE(window.findChild<ListBox*>(QStringLiteral("LstJug7"))->text(), QStringLiteral("Bata"));
+    SSTab1->setCurrentIndex(10);
+    QVERIFY(built(10));
+    QVERIFY(window.findChild<QPushButton*>(QStringLiteral("CmdVer12")));
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (int tab = 0; tab < SSTab1->count(); ++tab)
+        QTRY_VERIFY2(built(tab), qPrintable(SSTab1->tabText(tab)));
+    // The lists a tab fills when it is built are filled however late that is.
+    QCOMPARE(window.findChild<DropDown*>(QStringLiteral("CmbTemp1"))->text(),
+             QStringLiteral("1929"));
+    QCOMPARE(window.findChild<DropDown*>(QStringLiteral("CmbJorn3"))->text(), QStringLiteral("1"));
 }
 
 QTEST_MAIN(StartupTest)

@@ -43,6 +43,8 @@ FrmPelotrix* GuiTestBase::openWindow(const LeagueLocation& league) {
         QTest::qFail(qPrintable(window->startupError()), __FILE__, __LINE__);
         return nullptr;
     }
+    // Every control is there from the start, as it is once the window has built its tabs.
+    window->buildAllViews();
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) {
         QTest::qFail("the window was never shown", __FILE__, __LINE__);

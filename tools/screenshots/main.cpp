@@ -123,6 +123,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "pelotrix-screenshots: %s\n", qPrintable(window.startupError()));
         return 1;
     }
+    window.buildAllViews();
     window.showMaximized();
     // Without a window manager nobody maximizes the window, so it takes the screen itself.
     window.setGeometry(window.screen()->availableGeometry());
