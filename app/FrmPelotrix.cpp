@@ -36,6 +36,7 @@
 #include <algorithm>
 #include <chrono>
 #include <future>
+#include <utility>
 #include <variant>
 
 namespace {
@@ -78,13 +79,6 @@ FrmPelotrix::FrmPelotrix(const QString& folder, QWidget* parent)
 
 FrmPelotrix::FrmPelotrix(const LeagueLocation& league, QWidget* parent)
     : QMainWindow(parent) {
-    setObjectName(QStringLiteral("FrmPelotrix"));
-    setWindowTitle(QStringLiteral("El Pelotrix"));
-    // The icons live in the GUI library, a static one, so its resources need a nudge.
-    Q_INIT_RESOURCE(resources);
-    setWindowIcon(pelotrixIcon());
-    setFont(captionFont());
-
     // The league is read, and its record sets built, on threads of their own while the tab
     // control and the first views are built here: no view reads the league before it is open.
     std::future<std::variant<QString, LeagueData>> reading =
@@ -94,6 +88,13 @@ FrmPelotrix::FrmPelotrix(const LeagueLocation& league, QWidget* parent)
                 return opened.read.error;
             return LeagueData(std::move(opened.read.database), std::move(opened.queries));
         });
+    setObjectName(QStringLiteral("FrmPelotrix"));
+    setWindowTitle(QStringLiteral("El Pelotrix"));
+    // The icons live in the GUI library, a static one, so its resources need a nudge.
+    Q_INIT_RESOURCE(resources);
+    setWindowIcon(pelotrixIcon());
+    setFont(captionFont());
+
     m_state = std::make_unique<WindowState>(league.folder);
     buildTabs();
     for (int tab = 0; tab < SSTab1->count(); ++tab) {
@@ -256,12 +257,13 @@ void FrmPelotrix::resizeEvent(QResizeEvent* event) {
 }
 
 void FrmPelotrix::buildSearch() {
-    // Ordering and folding the names is made on a thread of its own while the window is built
-    // and shown; the first search waits for it if it comes sooner.
+    // Gathering, ordering and folding the names is made on a thread of its own while the window
+    // is shown; the first search waits for it if it comes sooner. The window outlives the
+    // thread: the last holder of its result waits for it.
     std::shared_future<NameSearch> names =
-        onOwnThread([found = NameSearch::namesOfLeague(m_state->Equipos,
-                                                       m_state->RsJugadoreNombre)]() mutable {
-            return NameSearch(std::move(found));
+        onOwnThread([&clubs = std::as_const(m_state->Equipos),
+                     &players = std::as_const(m_state->RsJugadoreNombre)] {
+            return NameSearch::ofLeague(clubs, players);
         }).share();
     auto* search = new SearchBox([names](const QString& typed) {
         QList<SearchBox::Hit> hits;

@@ -50,12 +50,15 @@ bool wordsMatch(QStringView nameWords, const QStringList& queryWords) {
     return true;
 }
 
-void addNames(RecordSet& records, NameSearch::Kind kind, std::vector<NameSearch::Found>& names) {
+void addNames(const RecordSet& records, NameSearch::Kind kind,
+              std::vector<NameSearch::Found>& names) {
     // The values live as long as the table, so the walk compares them without copies.
     QStringView last;
     const int nombre = records.column(u"nombre");
-    for (records.moveFirst(); !records.eof(); records.moveNext()) {
-        const QStringView name = records.at(nombre).textView();
+    if (nombre < 0)
+        return;
+    for (int position = 0; position < records.rowCount(); ++position) {
+        const QStringView name = records.table().at(records.tableRow(position), nombre).textView();
         // Rows of one player follow each other; equal names are listed once.
         if (!name.isEmpty() && name != last)
             names.push_back({name.toString(), kind});
@@ -83,15 +86,15 @@ NameSearch::NameSearch(std::vector<Found> names) {
     }
 }
 
-std::vector<NameSearch::Found> NameSearch::namesOfLeague(RecordSet& Equipos,
-                                                         RecordSet& RsJugadoreNombre) {
+std::vector<NameSearch::Found> NameSearch::namesOfLeague(const RecordSet& Equipos,
+                                                         const RecordSet& RsJugadoreNombre) {
     std::vector<Found> names;
     addNames(Equipos, Kind::Club, names);
     addNames(RsJugadoreNombre, Kind::Player, names);
     return names;
 }
 
-NameSearch NameSearch::ofLeague(RecordSet& Equipos, RecordSet& RsJugadoreNombre) {
+NameSearch NameSearch::ofLeague(const RecordSet& Equipos, const RecordSet& RsJugadoreNombre) {
     return NameSearch(namesOfLeague(Equipos, RsJugadoreNombre));
 }
 

@@ -23,11 +23,13 @@ public:
     // Orders the names and folds their words: the long part, which needs no record set and
     // can run on a thread of its own.
     explicit NameSearch(std::vector<Found> names);
-    // The clubs of Equipos and the players of RsJugadoreNombre, each name once per kind.
-    static std::vector<Found> namesOfLeague(RecordSet& Equipos, RecordSet& RsJugadoreNombre);
+    // The clubs of Equipos and the players of RsJugadoreNombre, each name once per kind. The
+    // walk moves neither record set's current row.
+    static std::vector<Found> namesOfLeague(const RecordSet& Equipos,
+                                            const RecordSet& RsJugadoreNombre);
     // A search over those names. It walks both record sets, so it is built once and kept;
     // find() is then quick.
-    static NameSearch ofLeague(RecordSet& Equipos, RecordSet& RsJugadoreNombre);
+    static NameSearch ofLeague(const RecordSet& Equipos, const RecordSet& RsJugadoreNombre);
 
     // The names the query finds, in Spanish order, a club before a player of the same name;
     // a query of no words finds nothing.

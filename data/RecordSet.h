@@ -51,6 +51,9 @@ public:
     const Value& at(int column) const;
 
     int rowCount() const { return static_cast<int>(m_order.size()); }
+    // The table row at a position in order. Reading rows this way moves no current row, so
+    // it can run on another thread beside the record set's own use.
+    int tableRow(int position) const { return m_order[static_cast<size_t>(position)]; }
     const Table& table() const { return *m_table; }
 
     // Whether searches use the indexes (the default) or test every row in turn.
