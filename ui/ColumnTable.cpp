@@ -4,6 +4,7 @@
 #include "ui/ListBox.h"
 
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QScrollBar>
 #include <algorithm>
 
@@ -31,11 +32,12 @@ ColumnTable::ColumnTable(const std::vector<ListBox*>& lists)
     , m_lists(lists) {
     scrollTogether();
     for (ListBox* list : m_lists) {
-        connect(list, &QListWidget::currentRowChanged, this, &ColumnTable::markRow);
+        connect(list->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this](const QModelIndex& current) { markRow(current.row()); });
         // A press on the row that is already current moves no current row, yet the user is on
         // it again.
-        connect(list, &QListWidget::itemPressed, this,
-                [this, list](QListWidgetItem* item) { markRow(list->row(item)); });
+        connect(list, &QAbstractItemView::pressed, this,
+                [this](const QModelIndex& index) { markRow(index.row()); });
     }
     // The views connect their handlers after building the table; by the time the table shows,
     // they are all there. Coming back into a list by the keyboard puts the user on its row.

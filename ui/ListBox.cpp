@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ListBox.h"
 
+#include "ui/ListBoxModel.h"
+
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMetaMethod>
@@ -57,41 +59,88 @@ public:
 } // namespace
 
 ListBox::ListBox(QWidget* parent)
-    : QListWidget(parent) {
+    : QListView(parent)
+    , m_model(new ListBoxModel(this)) {
+    setModel(m_model);
     setItemDelegate(new TabStopDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
-    connect(this, &QListWidget::itemClicked, this, [this] { Q_EMIT clicked(); });
+    connect(this, &QAbstractItemView::clicked, this, [this] { Q_EMIT clicked(); });
+    connect(m_model, &ListBoxModel::checkedChanged, this, &ListBox::checkedChanged);
 }
 
 QString ListBox::text() const {
-    const QList<QListWidgetItem*> selected = selectedItems();
-    return selected.isEmpty() ? QString() : selected.first()->text();
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? QString() : itemText(selected.first().row());
 }
 
 QString ListBox::itemText(int index) const {
-    const QListWidgetItem* it = item(index);
-    return it ? it->text() : QString();
+    return m_model->texts().value(index);
 }
 
 QStringList ListBox::items() const {
-    QStringList texts;
-    texts.reserve(count());
-    for (int i = 0; i < count(); ++i)
-        texts.append(item(i)->text());
-    return texts;
+    return m_model->texts();
+}
+
+int ListBox::count() const {
+    return static_cast<int>(m_model->texts().size());
 }
 
 void ListBox::setItems(const QStringList& texts) {
-    setUpdatesEnabled(false);
-    clear();
-    addItems(texts);
-    setUpdatesEnabled(true);
+    m_model->setTexts(texts);
+}
+
+void ListBox::addItem(const QString& text) {
+    m_model->append({text});
+}
+
+void ListBox::addItems(const QStringList& texts) {
+    m_model->append(texts);
+}
+
+void ListBox::clear() {
+    m_model->setTexts({});
+}
+
+void ListBox::setItemText(int index, const QString& text) {
+    m_model->setText(index, text);
+}
+
+QModelIndex ListBox::itemIndex(int index) const {
+    return m_model->index(index);
+}
+
+int ListBox::currentRow() const {
+    return currentIndex().row();
+}
+
+void ListBox::setCurrentRow(int index) {
+    selectionModel()->setCurrentIndex(itemIndex(index), QItemSelectionModel::ClearAndSelect);
 }
 
 void ListBox::selectItem(int index) {
     setCurrentRow(index);
     Q_EMIT clicked();
+}
+
+void ListBox::setCheckable(bool checkable) {
+    m_model->setCheckable(checkable);
+}
+
+bool ListBox::isChecked(int index) const {
+    return m_model->isChecked(index);
+}
+
+void ListBox::setChecked(int index, bool checked) {
+    m_model->setChecked(index, checked);
+}
+
+void ListBox::setItemFlagged(int index) {
+    m_model->setFlagged(index);
+}
+
+void ListBox::setItemCentred(int index) {
+    m_model->setCentred(index);
 }
 
 void ListBox::setPaleYellow(bool paleYellow) {
@@ -129,7 +178,7 @@ bool ListBox::hasClickHandler() const {
 
 int ListBox::rowHeight() const {
     // Measured on an item in this list's font and style, so it matches what the list draws.
-    QListWidget probe;
+    ListBox probe;
     probe.setFont(font());
     probe.setStyle(style());
     probe.addItem(QStringLiteral("Xg"));
@@ -138,13 +187,13 @@ int ListBox::rowHeight() const {
 
 bool ListBox::viewportEvent(QEvent* event) {
     if (event->type() != QEvent::ToolTip)
-        return QListWidget::viewportEvent(event);
+        return QListView::viewportEvent(event);
     const auto* help = static_cast<QHelpEvent*>(event);
-    const QListWidgetItem* it = itemAt(help->pos());
-    if (it && !textFits(it)) {
-        QString shown = it->text();
+    const QModelIndex at = indexAt(help->pos());
+    if (at.isValid() && !textFits(at)) {
+        QString shown = itemText(at.row());
         shown.replace(u'\t', u' ');
-        QToolTip::showText(help->globalPos(), shown, viewport(), visualItemRect(it));
+        QToolTip::showText(help->globalPos(), shown, viewport(), visualRect(at));
     } else {
         QToolTip::hideText();
         event->ignore();
@@ -155,16 +204,16 @@ bool ListBox::viewportEvent(QEvent* event) {
 void ListBox::keyPressEvent(QKeyEvent* event) {
     const int key = event->key();
     const bool acts = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-    if (!acts || !currentItem() || (event->modifiers() & ~Qt::KeypadModifier)) {
-        QListWidget::keyPressEvent(event);
+    if (!acts || !currentIndex().isValid() || (event->modifiers() & ~Qt::KeypadModifier)) {
+        QListView::keyPressEvent(event);
         return;
     }
-    setCurrentRow(currentRow(), QItemSelectionModel::ClearAndSelect);
+    setCurrentRow(currentRow());
     Q_EMIT clicked();
 }
 
 void ListBox::resizeEvent(QResizeEvent* event) {
-    QListWidget::resizeEvent(event);
+    QListView::resizeEvent(event);
     // A bar would cover the one row; what does not fit shows in the tooltip.
     const bool oneRow = contentsRect().height() < 2 * fontMetrics().height();
     if (oneRow && !m_policiesBeforeOneRow) {
@@ -181,16 +230,16 @@ void ListBox::resizeEvent(QResizeEvent* event) {
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex& index,
                                                               const QEvent* event) const {
     // Ctrl would unselect the selected item; the list keeps a selection once it has one.
-    QItemSelectionModel::SelectionFlags flags = QListWidget::selectionCommand(index, event);
+    QItemSelectionModel::SelectionFlags flags = QListView::selectionCommand(index, event);
     if (flags & QItemSelectionModel::Deselect)
         flags = QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows;
     return flags;
 }
 
-bool ListBox::textFits(const QListWidgetItem* item) const {
-    const QRect shown = visualItemRect(item).intersected(viewport()->rect());
+bool ListBox::textFits(const QModelIndex& index) const {
+    const QRect shown = visualRect(index).intersected(viewport()->rect());
     const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
     const int needed =
-        fontMetrics().size(Qt::TextSingleLine | Qt::TextExpandTabs, item->text()).width();
+        fontMetrics().size(Qt::TextSingleLine | Qt::TextExpandTabs, itemText(index.row())).width();
     return needed + margins <= shown.width();
 }

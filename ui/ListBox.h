@@ -1,18 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QListWidget>
+#include <QListView>
 #include <QPersistentModelIndex>
 #include <optional>
 #include <utility>
+
+class ListBoxModel;
 
 // A list box as the views use it: items are appended in order (never sorted), a tab in an
 // item moves the rest to the next tab stop, and clicked() runs for a user's click on an item,
 // for Enter or Space on the current item and, at once, for an item selected from code. An
 // item once selected stays selected until another is (Ctrl+click does not unselect it). An
 // item whose text does not fit shows the whole text as its tooltip; a list that holds only
-// one row shows no scroll bar, which would cover that row.
-class ListBox : public QListWidget {
+// one row shows no scroll bar, which would cover that row. The rows are texts in a model of
+// the list's own, so that thousands of them are listed at once.
+class ListBox : public QListView {
     Q_OBJECT
 public:
     explicit ListBox(QWidget* parent = nullptr);
@@ -22,10 +25,30 @@ public:
     // Item i's text; empty when there is no such item.
     QString itemText(int index) const;
     QStringList items() const;
+    int count() const;
     // Replaces every item with `texts`, in one insertion and one repaint.
     void setItems(const QStringList& texts);
+    void addItem(const QString& text);
+    void addItems(const QStringList& texts);
+    void clear();
+    void setItemText(int index, const QString& text);
+    // Item i as the view knows it, for visualRect() and scrollTo().
+    QModelIndex itemIndex(int index) const;
+    // The item the keyboard is on; -1 when none.
+    int currentRow() const;
+    // Makes item i current and selects it, running nothing.
+    void setCurrentRow(int index);
     // Selects item i and runs the click handler before returning.
     void selectItem(int index);
+
+    // Items with a check box the user can tick; ticking one, or setChecked(), signals
+    // checkedChanged(). Items start unticked.
+    void setCheckable(bool checkable);
+    bool isChecked(int index) const;
+    void setChecked(int index, bool checked);
+    // Item i drawn in bold red, to stand out from the rest.
+    void setItemFlagged(int index);
+    void setItemCentred(int index);
     // A list that sets its own background sets its own text and selection colours with it,
     // so that it reads the same under any colour scheme.
     void setPaleYellow(bool paleYellow);
@@ -43,6 +66,7 @@ public:
 
 Q_SIGNALS:
     void clicked();
+    void checkedChanged(int index);
 
 protected:
     bool viewportEvent(QEvent* event) override;
@@ -52,8 +76,9 @@ protected:
                                                          const QEvent* event) const override;
 
 private:
-    bool textFits(const QListWidgetItem* item) const;
+    bool textFits(const QModelIndex& index) const;
 
+    ListBoxModel* m_model;
     QPersistentModelIndex m_marked;
     // The scroll bar policies (horizontal, vertical) the list had before it shrank to one row.
     std::optional<std::pair<Qt::ScrollBarPolicy, Qt::ScrollBarPolicy>> m_policiesBeforeOneRow;

@@ -50,8 +50,6 @@ void TypeAheadPicker::reset() {
 }
 
 void TypeAheadPicker::refill() {
-    m_list->clear();
     const QString typed = m_box->text();
-    if (!typed.isEmpty())
-        m_list->addItems(m_search(typed));
+    m_list->setItems(typed.isEmpty() ? QStringList() : m_search(typed));
 }

@@ -77,7 +77,7 @@ int tablePixels(ListBox* list) {
 
 void appendCentred(ListBox* list, const QString& text) {
     list->addItem(text);
-    list->item(list->count() - 1)->setTextAlignment(Qt::AlignCenter);
+    list->setItemCentred(list->count() - 1);
 }
 
 } // namespace

@@ -166,7 +166,8 @@ void SeasonView::buildChart() {
     LstClubesGrafico = Controls::list(FraGrafico, "LstClubesGrafico",
                                       {margin, 7160, chartWidth - 2 * margin, 9700 - 7160 - 120},
                                       ListColour::Plain);
-    connect(LstClubesGrafico, &QListWidget::itemChanged, this, &SeasonView::drawChart);
+    LstClubesGrafico->setCheckable(true);
+    connect(LstClubesGrafico, &ListBox::checkedChanged, this, &SeasonView::drawChart);
 }
 
 void SeasonView::onSeasonPicked() {
@@ -194,9 +195,8 @@ void SeasonView::onMatchdayPicked() {
 void SeasonView::onClubClicked() {
     const QString name = LstEquipo->text();
     for (int i = 0; i < LstClubesGrafico->count(); ++i) {
-        QListWidgetItem* item = LstClubesGrafico->item(i);
-        if (item->text() == name)
-            item->setCheckState(Qt::Checked);
+        if (LstClubesGrafico->itemText(i) == name)
+            LstClubesGrafico->setChecked(i, true);
     }
 }
 
@@ -255,16 +255,12 @@ void SeasonView::showTable() {
         if (!checks[i].differs)
             continue;
         ++differing;
-        QListWidgetItem* item = LstGuardado->item(static_cast<int>(i));
-        item->setText(checks[i].storedPosition ? QString::number(*checks[i].storedPosition)
-                                               : QStringLiteral("—"));
-        for (ListBox* list : {LstPuesto, LstGuardado}) {
-            QListWidgetItem* marked = list->item(static_cast<int>(i));
-            marked->setForeground(Qt::red);
-            QFont bold = marked->font();
-            bold.setBold(true);
-            marked->setFont(bold);
-        }
+        const int row = static_cast<int>(i);
+        LstGuardado->setItemText(row, checks[i].storedPosition
+                                          ? QString::number(*checks[i].storedPosition)
+                                          : QStringLiteral("—"));
+        for (ListBox* list : {LstPuesto, LstGuardado})
+            list->setItemFlagged(row);
     }
     if (!complete)
         LblComprobacion->setText(QStringLiteral("Resultados incompletos: sin comparar"));
@@ -326,14 +322,13 @@ void SeasonView::fillGrid() {
 
 void SeasonView::fillChartClubs() {
     const QSignalBlocker quiet(LstClubesGrafico);
-    LstClubesGrafico->clear();
     // The champion is drawn from the start; a club clicked in the table joins it.
     const QString champion = LstEquipo->count() > 0 ? LstEquipo->itemText(0) : QString();
-    for (const QString& club : m_gridClubs) {
-        auto* item = new QListWidgetItem(clubName(club), LstClubesGrafico);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(clubName(club) == champion ? Qt::Checked : Qt::Unchecked);
-    }
+    QStringList names;
+    for (const QString& club : m_gridClubs)
+        names.append(clubName(club));
+    LstClubesGrafico->setItems(names);
+    LstClubesGrafico->setChecked(static_cast<int>(names.indexOf(champion)), true);
     drawChart();
 }
 
@@ -345,8 +340,7 @@ void SeasonView::drawChart() {
                       {QStringLiteral("Puesto"), 1, static_cast<double>(clubs), true, 0.5});
     for (const SeasonPositions::Club& club : positions.clubs) {
         const QString name = clubName(club.club);
-        const QList<QListWidgetItem*> found = LstClubesGrafico->findItems(name, Qt::MatchExactly);
-        if (found.isEmpty() || found.front()->checkState() != Qt::Checked)
+        if (!LstClubesGrafico->isChecked(static_cast<int>(LstClubesGrafico->items().indexOf(name))))
             continue;
         std::vector<QPointF> points;
         for (std::size_t i = 0; i < positions.matchdays.size(); ++i)

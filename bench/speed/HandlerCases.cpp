@@ -178,8 +178,7 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h,
                      }});
     // The largest squad's club on matchday 1 of its season, at home or away.
     const auto sideOf = [&w](const QString& club) {
-        return w.list("LstLocal3")->findItems(club, Qt::MatchExactly).isEmpty() ? "LstVisitante3"
-                                                                                : "LstLocal3";
+        return w.list("LstLocal3")->items().contains(club) ? "LstLocal3" : "LstVisitante3";
     };
     cases.push_back(
         {QStringLiteral("Jornada: side with its squad"),

@@ -225,8 +225,8 @@ std::vector<HandlerCase> historyCases(WindowDriver& w, const HeaviestCases& h,
                      [&w, chartClub] {
                          ListBox* clubs = w.list("LstClubesGrafico");
                          for (int i = 0; i < clubs->count() && chartClub->isEmpty(); ++i)
-                             if (clubs->item(i)->checkState() != Qt::Checked)
-                                 *chartClub = clubs->item(i)->text();
+                             if (!clubs->isChecked(i))
+                                 *chartClub = clubs->itemText(i);
                      },
                      [&w, chartClub] { w.toggle("LstClubesGrafico", *chartClub); },
                      [&w, chartClub] { w.toggle("LstClubesGrafico", *chartClub); },

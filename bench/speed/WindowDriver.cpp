@@ -58,38 +58,36 @@ void WindowDriver::type(const char* name, const QString& text) {
         QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(character), Qt::NoModifier);
 }
 
-QListWidgetItem* WindowDriver::item(ListBox* box, const char* name, const QString& text) const {
-    const QList<QListWidgetItem*> found = box->findItems(text, Qt::MatchExactly);
-    if (found.isEmpty())
+QModelIndex WindowDriver::item(ListBox* box, const char* name, const QString& text) {
+    const QModelIndex found = box->itemIndex(static_cast<int>(box->items().indexOf(text)));
+    if (!found.isValid())
         missing(QStringLiteral("%1 in %2").arg(text, QString::fromUtf8(name)));
-    return found.first();
+    showTabOf(box);
+    box->scrollTo(found);
+    return found;
 }
 
 void WindowDriver::click(const char* name, const QString& text) {
     ListBox* box = list(name);
-    QListWidgetItem* found = item(box, name, text);
-    showTabOf(box);
-    box->scrollToItem(found);
+    const QModelIndex found = item(box, name, text);
     QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      box->visualItemRect(found).center());
+                      box->visualRect(found).center());
 }
 
 void WindowDriver::toggle(const char* name, const QString& text) {
     ListBox* box = list(name);
-    QListWidgetItem* found = item(box, name, text);
-    showTabOf(box);
-    box->scrollToItem(found);
+    const QModelIndex found = item(box, name, text);
     // Where the style draws the item's check box.
     QStyleOptionViewItem option;
     option.initFrom(box->viewport());
-    option.rect = box->visualItemRect(found);
+    option.rect = box->visualRect(found);
     option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
-    option.text = found->text();
+    option.text = text;
     const QRect indicator =
         box->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, box);
-    const Qt::CheckState before = found->checkState();
+    const bool before = box->isChecked(found.row());
     QTest::mouseClick(box->viewport(), Qt::LeftButton, Qt::NoModifier, indicator.center());
-    if (found->checkState() == before)
+    if (box->isChecked(found.row()) == before)
         missing(QStringLiteral("the check box of %1 in %2").arg(text, QString::fromUtf8(name)));
 }
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QModelIndex>
 #include <QString>
 
 class DropDown;
 class FrmPelotrix;
 class ListBox;
-class QListWidgetItem;
 class QPushButton;
 class QWidget;
 class TextBox;
@@ -37,7 +37,8 @@ public:
 
 private:
     template <class T> T* control(const char* name) const;
-    QListWidgetItem* item(ListBox* list, const char* name, const QString& text) const;
+    // The row of the item with that text, scrolled into view.
+    QModelIndex item(ListBox* list, const char* name, const QString& text);
     void showTabOf(QWidget* widget);
 
     FrmPelotrix& m_window;

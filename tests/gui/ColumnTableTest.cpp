@@ -79,7 +79,7 @@ void ColumnTableTest::markFollowsTheRow() {
 
     if (how == u"click") {
         QTest::mouseClick(source->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          source->visualItemRect(source->item(3)).center());
+                          source->visualRect(source->itemIndex(3)).center());
     } else if (how == u"keys") {
         source->setFocus();
         source->setCurrentRow(0);
@@ -101,10 +101,10 @@ void ColumnTableTest::markFollowsTheRow() {
 
     // Back on a row that is already current in its list: the mark comes back to it.
     QTest::mouseClick(m_lists[0]->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      m_lists[0]->visualItemRect(m_lists[0]->item(5)).center());
-    source->scrollToItem(source->item(3));
+                      m_lists[0]->visualRect(m_lists[0]->itemIndex(5)).center());
+    source->scrollTo(source->itemIndex(3));
     QTest::mouseClick(source->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      source->visualItemRect(source->item(3)).center());
+                      source->visualRect(source->itemIndex(3)).center());
     for (ListBox* each : m_lists)
         QCOMPARE(each->markedRow(), 3);
 }
@@ -150,14 +150,14 @@ void ColumnTableTest::onlyOneGroupIsMarked() {
             QTest::keyClick(list, Qt::Key_Down);
         } else {
             QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                              list->visualItemRect(list->item(g + 2)).center());
+                              list->visualRect(list->itemIndex(g + 2)).center());
         }
         const int row = keyboard ? 1 : g + 2;
         for (int other = 0; other < 3; ++other) {
             for (ListBox* each : groups[other]) {
                 QCOMPARE(each->markedRow(), other == g ? row : -1);
                 if (other != g)
-                    QVERIFY(each->selectedItems().isEmpty());
+                    QVERIFY(!each->selectionModel()->hasSelection());
             }
         }
     }
@@ -213,7 +213,7 @@ void ColumnTableTest::enterOrSpaceActsAsClick() {
     ListBox* list = m_lists[1];
     QSignalSpy clicks(list, &ListBox::clicked);
     list->setFocus();
-    list->setCurrentRow(6, QItemSelectionModel::NoUpdate);
+    list->selectionModel()->setCurrentIndex(list->itemIndex(6), QItemSelectionModel::NoUpdate);
     QCOMPARE(list->text(), QString());
     QTest::keyClick(list, Qt::Key(key));
     QCOMPARE(clicks.count(), 1);
@@ -224,10 +224,10 @@ void ColumnTableTest::enterOrSpaceActsAsClick() {
 void ColumnTableTest::tooltipOnlyWhenTheTextDoesNotFit() {
     ListBox* list = m_lists[0];
     const QString longName = QStringLiteral("Real Sociedad Deportiva de Fútbol Club de Montealto");
-    list->item(0)->setText(longName);
+    list->setItemText(0, longName);
     show();
     const auto hover = [list](int row) {
-        const QPoint at = list->visualItemRect(list->item(row)).center();
+        const QPoint at = list->visualRect(list->itemIndex(row)).center();
         QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
         QApplication::sendEvent(list->viewport(), &help);
         return QToolTip::isVisible() ? QToolTip::text() : QString();

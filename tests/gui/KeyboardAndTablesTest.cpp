@@ -167,7 +167,7 @@ void KeyboardAndTablesTest::seasonSummaryShowsItsRows() {
         QCOMPARE(list->count(), seasons);
         // Every season shows, under the total and inside the frame, whatever the laid-out
         // place (which Twips still reports).
-        QVERIFY(list->visualItemRect(list->item(seasons - 1)).bottom() <
+        QVERIFY(list->visualRect(list->itemIndex(seasons - 1)).bottom() <
                 list->viewport()->height());
         QVERIFY(list->geometry().top() > total.bottom());
         QVERIFY(list->geometry().bottom() <= frame.bottom());

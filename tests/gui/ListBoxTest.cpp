@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 #include <memory>
 
-// A list box on its own: the selection, the scroll bars of a one-row list, the colours.
+// A list box on its own: the selection, check boxes, the scroll bars of a one-row list, the
+// colours.
 class ListBoxTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -33,14 +36,44 @@ private Q_SLOTS:
         QStringList seen;
         connect(m_list, &ListBox::clicked, this, [&] { seen.append(m_list->text()); });
         QTest::mouseClick(m_list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          m_list->visualItemRect(m_list->item(1)).center());
+                          m_list->visualRect(m_list->itemIndex(1)).center());
         if (key)
             QTest::keyClick(m_list, Qt::Key_Space, Qt::ControlModifier);
         else
             QTest::mouseClick(m_list->viewport(), Qt::LeftButton, Qt::ControlModifier,
-                              m_list->visualItemRect(m_list->item(1)).center());
+                              m_list->visualRect(m_list->itemIndex(1)).center());
         QCOMPARE(m_list->text(), QStringLiteral("Albacete"));
         QVERIFY(!seen.contains(QString()));
+    }
+
+    // The box of a list with check boxes ticks and unticks at the user's click, telling which
+    // item each time; filled anew, the list starts unticked.
+    void clickOnTheBoxTicksTheItem() {
+        Twips::place(m_list, {0, 0, 3000, 2000});
+        m_list->setCheckable(true);
+        m_list->setItems({QStringLiteral("Alba"), QStringLiteral("Bosque")});
+        show();
+        QSignalSpy ticked(m_list, &ListBox::checkedChanged);
+        QStyleOptionViewItem option;
+        option.initFrom(m_list->viewport());
+        option.rect = m_list->visualRect(m_list->itemIndex(1));
+        option.features =
+            QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+        const QPoint box =
+            m_list->style()
+                ->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, m_list)
+                .center();
+        QTest::mouseClick(m_list->viewport(), Qt::LeftButton, Qt::NoModifier, box);
+        QVERIFY(m_list->isChecked(1));
+        QVERIFY(!m_list->isChecked(0));
+        QTest::mouseClick(m_list->viewport(), Qt::LeftButton, Qt::NoModifier, box);
+        QVERIFY(!m_list->isChecked(1));
+        QCOMPARE(ticked.count(), 2);
+        QCOMPARE(ticked.at(0).at(0).toInt(), 1);
+
+        m_list->setChecked(0, true);
+        m_list->setItems({QStringLiteral("Alba"), QStringLiteral("Bosque")});
+        QVERIFY(!m_list->isChecked(0));
     }
 
     // A list one row high shows its row whole, with no bar over it; the text that does not

@@ -209,7 +209,7 @@ void PlayerCareerViewTest::longSummaryScrollsInsideTheFrame() {
     QCoreApplication::processEvents();
     QVERIFY(bar->isVisible());
     const auto rowShown = [LstAJug](int row) {
-        const QRect rect = LstAJug->visualItemRect(LstAJug->item(row));
+        const QRect rect = LstAJug->visualRect(LstAJug->itemIndex(row));
         return rect.top() >= 0 && rect.bottom() <= LstAJug->viewport()->height();
     };
     bar->setValue(bar->minimum());

@@ -310,7 +310,7 @@ void ResultStatsViewTest::tableLayout() {
         QVERIFY2(place.left() >= right, name.constData());
         QVERIFY2(list->viewport()->width() >= list->fontMetrics().horizontalAdvance("000") + 6,
                  name.constData());
-        QVERIFY2(list->visualItemRect(list->item(12)).bottom() < list->viewport()->height(),
+        QVERIFY2(list->visualRect(list->itemIndex(12)).bottom() < list->viewport()->height(),
                  name.constData());
         right = place.right();
     }

@@ -124,7 +124,12 @@ void SeasonViewTest::theLastTableIsHeldAgainstTheStoredOne() {
     QCOMPARE(column("LstEquipo10"), (QStringList{"Alba", "Bosque", "Duna", "Cumbre"}));
     QCOMPARE(column("LstDG10"), (QStringList{"3", "0", "-1", "-2"}));
     QCOMPARE(column("LstGuardado10"), (QStringList{"", "", "4", "3"}));
-    QCOMPARE(control<ListBox>("LstGuardado10")->item(2)->foreground().color(), QColor(Qt::red));
+    QCOMPARE(control<ListBox>("LstGuardado10")
+                 ->itemIndex(2)
+                 .data(Qt::ForegroundRole)
+                 .value<QBrush>()
+                 .color(),
+             QColor(Qt::red));
     QVERIFY(!control<QLabel>("LblComprobacion")->text().isEmpty());
     // An earlier matchday is no final table: nothing to compare.
     QVERIFY(pickItem(control<DropDown>("CmbJornada"), "2"));
@@ -168,7 +173,7 @@ void SeasonViewTest::chartDrawsTheChampionAndAClickedClub() {
     QCOMPARE(chart->lineCount(), 2);
     auto* clubs = control<ListBox>("LstClubesGrafico");
     QCOMPARE(items(clubs), (QStringList{"Alba", "Bosque", "Cumbre", "Duna"}));
-    clubs->item(0)->setCheckState(Qt::Unchecked);
+    clubs->setChecked(0, false);
     QCOMPARE(chart->lineCount(), 1);
 }
 

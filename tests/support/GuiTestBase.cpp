@@ -68,13 +68,13 @@ void GuiTestBase::pressKey(TextBox* box, Qt::Key key) {
 }
 
 bool GuiTestBase::clickItem(ListBox* list, int row) {
-    QListWidgetItem* item = list->item(row);
-    if (!item)
+    const QModelIndex item = list->itemIndex(row);
+    if (!item.isValid())
         return false;
     showTabOf(list);
-    list->scrollToItem(item);
+    list->scrollTo(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      list->visualItemRect(item).center());
+                      list->visualRect(item).center());
     return true;
 }
 

@@ -57,9 +57,9 @@ public:
         while (typed < name.size() && name[typed].unicode() < 0x80)
             ++typed;
         QTest::keyClicks(textBox, name.left(typed));
-        const QList<QListWidgetItem*> found = pickList->findItems(name, Qt::MatchExactly);
-        if (!found.isEmpty())
-            clickItem(list, pickList->row(found.first()));
+        const int row = static_cast<int>(pickList->items().indexOf(name));
+        if (row >= 0)
+            clickItem(list, row);
     }
 
     // Clicks the row whose number in the other list of its table is the largest.
@@ -79,10 +79,10 @@ public:
         auto* pickList = find<ListBox>(list);
         if (!pickList || row >= pickList->count())
             return;
-        QListWidgetItem* item = pickList->item(row);
-        pickList->scrollToItem(item);
+        const QModelIndex item = pickList->itemIndex(row);
+        pickList->scrollTo(item);
         QTest::mouseClick(pickList->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          pickList->visualItemRect(item).center());
+                          pickList->visualRect(item).center());
     }
 
     // Picks an item of a drop-down, by text or (when absent) by position.

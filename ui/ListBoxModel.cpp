@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/ListBoxModel.h"
+
+#include <QBrush>
+#include <QFont>
+
+int ListBoxModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(m_texts.size());
+}
+
+QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        return {};
+    const int row = index.row();
+    switch (role) {
+    case Qt::DisplayRole:
+        return m_texts[row];
+    case Qt::CheckStateRole:
+        if (!m_checkable)
+            return {};
+        return static_cast<int>(has(row, Checked) ? Qt::Checked : Qt::Unchecked);
+    case Qt::ForegroundRole:
+        return has(row, Flagged) ? QBrush(Qt::red) : QVariant();
+    case Qt::FontRole:
+        if (!has(row, Flagged))
+            return {};
+        {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+    case Qt::TextAlignmentRole:
+        return has(row, Centred) ? QVariant(static_cast<int>(Qt::AlignCenter)) : QVariant();
+    default:
+        return {};
+    }
+}
+
+bool ListBoxModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::CheckStateRole || !m_checkable ||
+        !checkIndex(index, CheckIndexOption::IndexIsValid))
+        return false;
+    setChecked(index.row(), value.toInt() == Qt::Checked);
+    return true;
+}
+
+Qt::ItemFlags ListBoxModel::flags(const QModelIndex& index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+    if (m_checkable)
+        flags |= Qt::ItemIsUserCheckable;
+    return flags;
+}
+
+void ListBoxModel::setTexts(const QStringList& texts) {
+    beginResetModel();
+    m_texts = texts;
+    m_shown.assign(static_cast<std::size_t>(texts.size()), 0);
+    endResetModel();
+}
+
+void ListBoxModel::append(const QStringList& texts) {
+    if (texts.isEmpty())
+        return;
+    const int first = static_cast<int>(m_texts.size());
+    beginInsertRows(QModelIndex(), first, first + static_cast<int>(texts.size()) - 1);
+    m_texts.append(texts);
+    m_shown.resize(static_cast<std::size_t>(m_texts.size()), 0);
+    endInsertRows();
+}
+
+void ListBoxModel::setText(int row, const QString& text) {
+    if (row < 0 || row >= m_texts.size() || m_texts[row] == text)
+        return;
+    m_texts[row] = text;
+    const QModelIndex changed = index(row);
+    Q_EMIT dataChanged(changed, changed, {Qt::DisplayRole});
+}
+
+void ListBoxModel::setCheckable(bool checkable) {
+    if (checkable == m_checkable)
+        return;
+    m_checkable = checkable;
+    if (!m_texts.isEmpty())
+        Q_EMIT dataChanged(index(0), index(static_cast<int>(m_texts.size()) - 1),
+                           {Qt::CheckStateRole});
+}
+
+bool ListBoxModel::isChecked(int row) const {
+    return m_checkable && row >= 0 && row < m_texts.size() && has(row, Checked);
+}
+
+void ListBoxModel::setChecked(int row, bool checked) {
+    if (!m_checkable || row < 0 || row >= m_texts.size() || has(row, Checked) == checked)
+        return;
+    set(row, Checked, checked, Qt::CheckStateRole);
+    Q_EMIT checkedChanged(row);
+}
+
+void ListBoxModel::setFlagged(int row) {
+    set(row, Flagged, true, Qt::ForegroundRole);
+}
+
+void ListBoxModel::setCentred(int row) {
+    set(row, Centred, true, Qt::TextAlignmentRole);
+}
+
+bool ListBoxModel::has(int row, Shown shown) const {
+    return (m_shown[static_cast<std::size_t>(row)] & shown) != 0;
+}
+
+void ListBoxModel::set(int row, Shown shown, bool on, int role) {
+    if (row < 0 || row >= m_texts.size() || has(row, shown) == on)
+        return;
+    std::uint8_t& bits = m_shown[static_cast<std::size_t>(row)];
+    bits = static_cast<std::uint8_t>(on ? (bits | shown) : (bits & ~shown));
+    const QModelIndex changed = index(row);
+    Q_EMIT dataChanged(changed, changed, {role});
+}

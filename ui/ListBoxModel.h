@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QAbstractListModel>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+// A list box's rows: one text each, in order, and a byte of how the row is shown. Thousands of
+// rows are one list of texts, with no object per row.
+class ListBoxModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    const QStringList& texts() const { return m_texts; }
+    void setTexts(const QStringList& texts);
+    void append(const QStringList& texts);
+    void setText(int row, const QString& text);
+
+    // Rows with a check box the user can tick; rows start unticked.
+    void setCheckable(bool checkable);
+    bool isChecked(int row) const;
+    void setChecked(int row, bool checked);
+    // A row drawn in bold red, to stand out from the rest.
+    void setFlagged(int row);
+    void setCentred(int row);
+
+Q_SIGNALS:
+    void checkedChanged(int row);
+
+private:
+    enum Shown : std::uint8_t { Checked = 1, Flagged = 2, Centred = 4 };
+    bool has(int row, Shown shown) const;
+    void set(int row, Shown shown, bool on, int role);
+
+    QStringList m_texts;
+    std::vector<std::uint8_t> m_shown; // one per text
+    bool m_checkable = false;
+};
