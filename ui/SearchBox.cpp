@@ -1,27 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/SearchBox.h"
 
+#include "ui/ListBoxModel.h"
 #include "ui/TextBox.h"
 
 #include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QCompleter>
 #include <QHBoxLayout>
 #include <QListView>
-#include <QStandardItemModel>
-
-namespace {
-
-constexpr int nameRole = Qt::UserRole;
-constexpr int clubRole = Qt::UserRole + 1;
-
-} // namespace
 
 SearchBox::SearchBox(Search search, QWidget* parent)
     : QWidget(parent)
     , m_search(std::move(search))
     , m_box(new TextBox(this))
-    , m_hits(new QStandardItemModel(this))
-    , m_completer(new QCompleter(m_hits, this)) {
+    , m_shown(new ListBoxModel(this))
+    , m_completer(new QCompleter(m_shown, this)) {
     setObjectName(QStringLiteral("SearchBox"));
     m_box->setObjectName(QStringLiteral("TxtBuscar"));
     m_box->setPlaceholderText(QStringLiteral("Buscar club o jugador (Ctrl+F)"));
@@ -56,25 +50,25 @@ void SearchBox::activate() {
 }
 
 void SearchBox::refill(const QString& typed) {
-    m_hits->clear();
-    if (typed.trimmed().isEmpty())
-        return;
-    QList<QStandardItem*> items;
-    for (const Hit& hit : m_search(typed)) {
-        auto* item = new QStandardItem(
-            hit.name + (hit.club ? QStringLiteral("  (club)") : QStringLiteral("  (jugador)")));
-        item->setData(hit.name, nameRole);
-        item->setData(hit.club, clubRole);
-        items.append(item);
-    }
+    m_hits = typed.trimmed().isEmpty() ? QList<Hit>() : m_search(typed);
+    QStringList texts;
+    texts.reserve(m_hits.size());
+    for (const Hit& hit : std::as_const(m_hits))
+        texts.append(hit.name +
+                     (hit.club ? QStringLiteral("  (club)") : QStringLiteral("  (jugador)")));
     // In one insertion, which the completer's list takes in once.
-    m_hits->appendColumn(items);
-    m_completer->complete();
+    m_shown->setTexts(texts);
+    if (!typed.trimmed().isEmpty())
+        m_completer->complete();
 }
 
 void SearchBox::pick(const QModelIndex& index) {
-    const QString name = index.data(nameRole).toString();
-    const bool club = index.data(clubRole).toBool();
+    // The completer hands over a row of its own model, which shows ours row for row.
+    const auto* completions = qobject_cast<const QAbstractProxyModel*>(index.model());
+    const int row = completions ? completions->mapToSource(index).row() : index.row();
+    if (row < 0 || row >= m_hits.size())
+        return;
+    const Hit hit = m_hits[row];
     m_box->clear();
-    Q_EMIT picked(name, club);
+    Q_EMIT picked(hit.name, hit.club);
 }

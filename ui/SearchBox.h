@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <functional>
 
+class ListBoxModel;
 class QCompleter;
-class QStandardItemModel;
 class TextBox;
 
 // One box that finds clubs and players together: every edit lists what the search gives for
@@ -35,6 +35,7 @@ private:
 
     Search m_search;
     TextBox* m_box;
-    QStandardItemModel* m_hits;
+    QList<Hit> m_hits; // of the list shown, row by row
+    ListBoxModel* m_shown;
     QCompleter* m_completer;
 };
