@@ -7,19 +7,22 @@
 
 template <typename Step> ScorerTally ScorerTally::ofWalk(RecordSet& RsJugador, Step step) {
     ScorerTally tally;
-    const int nombre = RsJugador.column(u"nombre");
-    const int gol = RsJugador.column(u"gol");
-    // Equal names of a table share one copy, so a row's scorer is found by the address of its
-    // copy, and each copy's text is looked up once.
-    QHash<const QChar*, int> slotOfCopy;
+    // Each row's scorer and goals come from the two columns in order, read position after
+    // position instead of from rows all over the table. Equal names of a table share one copy,
+    // so a row's scorer is found by the address of its copy, and each copy's text is read and
+    // looked up once.
+    const std::vector<Value>& names = RsJugador.columnInOrder(RsJugador.column(u"nombre"));
+    const std::vector<Value>& goalCells = RsJugador.columnInOrder(RsJugador.column(u"gol"));
+    QHash<const void*, int> slotOfCopy;
     for (bool found = step(true); found; found = step(false)) {
-        const Value& name = RsJugador.at(nombre);
-        const int goals = static_cast<int>(RsJugador.at(gol).toNumber());
+        const size_t position = static_cast<size_t>(RsJugador.position());
+        const Value& name = names[position];
+        const int goals = static_cast<int>(goalCells[position].toNumber());
         if (!name.isText()) {
             tally.add(name.toText(), goals);
             continue;
         }
-        const QChar* copy = name.textView().data();
+        const void* copy = name.sharedCopy();
         auto slot = slotOfCopy.constFind(copy);
         if (slot == slotOfCopy.constEnd())
             slot = slotOfCopy.insert(copy, tally.slotOf(name.toText()));

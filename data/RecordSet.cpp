@@ -116,6 +116,24 @@ const Value& RecordSet::at(int column) const {
     return m_table->at(m_order[m_position], column);
 }
 
+const std::vector<Value>& RecordSet::columnInOrder(int column) {
+    std::shared_ptr<const std::vector<Value>>& cells = m_columnsInOrder[std::max(column, -1)];
+    if (!cells) {
+        auto made = std::make_shared<std::vector<Value>>(m_order.size());
+        if (column >= 0) {
+            // Read down the table, each cell written to its place: the reads go in turn.
+            std::vector<int> positionOfRow(m_order.size());
+            for (size_t position = 0; position < m_order.size(); ++position)
+                positionOfRow[static_cast<size_t>(m_order[position])] = static_cast<int>(position);
+            for (size_t row = 0; row < positionOfRow.size(); ++row)
+                (*made)[static_cast<size_t>(positionOfRow[row])] =
+                    m_table->at(static_cast<int>(row), column);
+        }
+        cells = std::move(made);
+    }
+    return *cells;
+}
+
 Value RecordSet::field(QStringView name) const {
     if (eof())
         return Value();

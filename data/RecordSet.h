@@ -7,6 +7,7 @@
 #include "data/Table.h"
 
 #include <QString>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,12 @@ public:
     // The current row's value in a column from column(); Null without a current row or for
     // -1. The value lives as long as the table.
     const Value& at(int column) const;
+    // One column's cells in the record set's order, made on first use and kept: a walk over
+    // many rows reads a position's cell there, one after another, instead of from all over
+    // the table. All Null for -1.
+    const std::vector<Value>& columnInOrder(int column);
+    // The current row's place in the order; rowCount() without a current row.
+    int position() const { return m_position; }
 
     int rowCount() const { return static_cast<int>(m_order.size()); }
     // The table row at a position in order. Reading rows this way moves no current row, so
@@ -74,4 +81,5 @@ private:
     std::shared_ptr<const Condition::Node> m_walked;
     Positions m_walkedRows;
     const qint32* m_walkedNext = nullptr; // the walked row after the one found last
+    std::map<int, std::shared_ptr<const std::vector<Value>>> m_columnsInOrder;
 };

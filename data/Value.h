@@ -43,6 +43,9 @@ public:
     }
     // The bytes of a binary field; empty for anything else.
     QByteArray toBytes() const;
+    // The counted copy of a text or bytes, without reading it: cells that share a copy give
+    // the same address. Null for Null and numbers.
+    const void* sharedCopy() const { return isShared() ? holder() : nullptr; }
 
     // Numbers as doubles compare (a NaN equals nothing), texts and bytes by content.
     bool operator==(const Value& other) const;

@@ -4,6 +4,7 @@
 #include "tests/support/MemoryTables.h"
 
 #include <QTest>
+#include <algorithm>
 
 class RecordSetTest : public QObject {
     Q_OBJECT
@@ -15,6 +16,7 @@ private Q_SLOTS:
     void eachSpellingOfANameInOneRun();
     void findWalksEachMatchOnceInOrder();
     void findWithoutMatch();
+    void columnInOrderHoldsEachPositionsCell();
     void moveWalksAllRows();
     void emptyTableIsAtEnd();
     void fieldNamesIgnoreCase();
@@ -134,6 +136,26 @@ void RecordSetTest::findWithoutMatch() {
         !records.findFirst(Condition::textEquals(QStringLiteral("nombre"), QStringLiteral("z"))));
     QVERIFY(records.noMatch());
     QVERIFY(records.field(u"nombre").isNull());
+}
+
+// A walk reads a column in order at its position: the cells it would read from the table.
+void RecordSetTest::columnInOrderHoldsEachPositionsCell() {
+    const Table table =
+        memoryTable(QStringLiteral("t"), {"nombre", "#n", "#gol"},
+                    {{"c", "#1", "#3"}, {"a", "#1", "~"}, {"b", "#2", "#5"}, {"d", "#1", "#7"}});
+    RecordSet records(table, {{QStringLiteral("nombre")}});
+    const std::vector<Value>& goals = records.columnInOrder(records.column(u"gol"));
+    QCOMPARE(goals.size(), size_t(4));
+    const Condition one = Condition::numberEquals(QStringLiteral("n"), 1);
+    QStringList read;
+    for (bool found = records.findFirst(one); found; found = records.findNext(one)) {
+        QCOMPARE(goals[static_cast<size_t>(records.position())], records.field(u"gol"));
+        read.append(shownValue(goals[static_cast<size_t>(records.position())]));
+    }
+    QCOMPARE(read, (QStringList{"~", "3", "7"}));
+    const std::vector<Value>& missing = records.columnInOrder(records.column(u"falta"));
+    QCOMPARE(missing.size(), size_t(4));
+    QVERIFY(std::all_of(missing.begin(), missing.end(), [](const Value& v) { return v.isNull(); }));
 }
 
 void RecordSetTest::moveWalksAllRows() {

@@ -18,6 +18,7 @@ private Q_SLOTS:
     void equality_data();
     void equality();
     void copiesAndMovesKeepTheirText();
+    void copiesShareTheirCopy();
 };
 
 namespace {
@@ -127,6 +128,19 @@ void ValueTest::copiesAndMovesKeepTheirText() {
             QCOMPARE(cells[i].textView(), u"Estadio");
     }
     QCOMPARE(cells[3].toNumber(), 3.0);
+}
+
+// Cells told apart by their shared copy: a copy of a cell shares it, an equal text made on its
+// own does not, and Null and numbers have none.
+void ValueTest::copiesShareTheirCopy() {
+    const Value text = Value::text(u"Estadio"_qs);
+    const Value copy = text;
+    QVERIFY(text.sharedCopy());
+    QCOMPARE(copy.sharedCopy(), text.sharedCopy());
+    QVERIFY(Value::text(u"Estadio"_qs).sharedCopy() != text.sharedCopy());
+    QVERIFY(Value::bytes("x").sharedCopy());
+    QVERIFY(!Value().sharedCopy());
+    QVERIFY(!Value::number(7).sharedCopy());
 }
 
 QTEST_APPLESS_MAIN(ValueTest)
