@@ -10,6 +10,7 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -17,22 +18,42 @@ namespace {
 
 const QMargins chartMargins(4, 4, 4, 4);
 
-void styleAxis(QValueAxis* axis, const Chart::Axis& shape) {
-    axis->setTitleText(shape.title);
+// The light theme's line colours, in its order. A line takes the one of its place among the
+// lines: the theme would give each piece of a line with gaps a colour of its own, so that the
+// lines after it took colours by the number of pieces before them, two of them alike at times.
+const std::array<QColor, 5> lineColours = {QColor(0x20, 0x9F, 0xDF), QColor(0x99, 0xCA, 0x53),
+                                           QColor(0xF6, 0xA6, 0x25), QColor(0x6D, 0x5F, 0xD5),
+                                           QColor(0xBF, 0x59, 0x3E)};
+
+void styleAxis(QValueAxis* axis) {
     axis->setLabelFormat(QStringLiteral("%d"));
     axis->setLabelsFont(captionFont());
     QFont title = captionFont();
     title.setBold(true);
     axis->setTitleFont(title);
+    axis->setTickType(QValueAxis::TicksDynamic);
+}
+
+void shapeAxis(QValueAxis* axis, const Chart::Axis& shape) {
+    axis->setTitleText(shape.title);
     // Whole numbers only: seasons, matchdays, positions, points. The ticks are set before the
     // range: set after it, labels of the former ticks stay hidden among the new ones.
     const double span = shape.max - shape.min;
-    axis->setTickType(QValueAxis::TicksDynamic);
     axis->setTickAnchor(shape.min);
     // Few enough labels for a short chart to show them all.
     axis->setTickInterval(span > 60 ? 10 : span > 10 ? 5 : span > 5 ? 2 : 1);
     axis->setRange(shape.min - shape.room, shape.max + shape.room);
     axis->setReverse(shape.reversed);
+}
+
+void empty(QXYSeries* series) {
+    if (series->count() > 0)
+        series->clear();
+}
+
+void showInLegend(QLegend* legend, QXYSeries* series, bool shown) {
+    for (QLegendMarker* marker : legend->markers(series))
+        marker->setVisible(shown);
 }
 
 } // namespace
@@ -52,20 +73,26 @@ Chart::Chart(QWidget* parent)
     setChart(chart);
     m_x = new QValueAxis(chart);
     m_y = new QValueAxis(chart);
+    for (QValueAxis* axis : {m_x, m_y})
+        styleAxis(axis);
     chart->addAxis(m_x, Qt::AlignBottom);
     chart->addAxis(m_y, Qt::AlignLeft);
 }
 
 void Chart::reset(const QString& title, const Axis& x, const Axis& y) {
-    chart()->removeAllSeries();
     m_lines = 0;
     m_marks = 0;
     chart()->setTitle(title);
-    styleAxis(m_x, x);
-    styleAxis(m_y, y);
+    shapeAxis(m_x, x);
+    shapeAxis(m_y, y);
+    if (!m_unusedLeft) {
+        m_unusedLeft = true;
+        QMetaObject::invokeMethod(this, &Chart::takeAwayUnused, Qt::QueuedConnection);
+    }
 }
 
 QColor Chart::addLine(const QString& name, const std::vector<QPointF>& points) {
+    const auto line = static_cast<std::size_t>(m_lines++);
     // A gap splits the line into pieces of one colour; the legend names the first only.
     std::vector<QList<QPointF>> pieces(1);
     for (const QPointF& point : points) {
@@ -76,39 +103,27 @@ QColor Chart::addLine(const QString& name, const std::vector<QPointF>& points) {
     }
     if (pieces.size() > 1 && pieces.back().isEmpty())
         pieces.pop_back();
-    // A line with no point still has its colour and its place in the legend.
-    QLineSeries* first = nullptr;
-    for (const QList<QPointF>& piece : pieces) {
-        auto* series = new QLineSeries;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        QLineSeries* series = piece(line, i);
         series->setName(name);
-        // The points go in at once, before the chart draws the series: one by one, each would
-        // lay the series out again.
-        series->replace(piece);
-        attach(series);
-        if (!first) {
-            first = series;
-            continue;
-        }
-        series->setPen(first->pen());
-        for (QLegendMarker* marker : chart()->legend()->markers(series))
-            marker->setVisible(false);
+        // The points go in at once: one by one, each would lay the series out again.
+        series->replace(pieces[i]);
     }
-    ++m_lines;
-    return first->color();
+    // A line with no point still has its colour and its place in the legend.
+    showInLegend(chart()->legend(), piece(line, 0), true);
+    for (std::size_t i = pieces.size(); i < m_pieces[line].size(); ++i)
+        empty(m_pieces[line][i]);
+    return piece(line, 0)->color();
 }
 
 void Chart::addMarks(const QString& name, const std::vector<QPointF>& points,
                      const QColor& colour) {
-    auto* marks = new QScatterSeries;
+    QScatterSeries* marks = markSet(static_cast<std::size_t>(m_marks++));
     marks->setName(name);
-    marks->setMarkerSize(9);
+    marks->setColor(colour);
+    marks->setBorderColor(colour.darker());
     marks->replace(QList<QPointF>(points.begin(), points.end()));
-    attach(marks);
-    if (colour.isValid()) {
-        marks->setColor(colour);
-        marks->setBorderColor(colour.darker());
-    }
-    ++m_marks;
+    showInLegend(chart()->legend(), marks, true);
 }
 
 void Chart::lineUp(const std::vector<Chart*>& charts) {
@@ -117,11 +132,13 @@ void Chart::lineUp(const std::vector<Chart*>& charts) {
     std::vector<QRectF> own;
     for (Chart* each : charts) {
         each->m_lineUp = charts;
-        // The plot area the chart takes alone, for its labels, titles and legend.
-        each->chart()->setMargins(chartMargins);
-        each->chart()->layout()->invalidate();
+        each->takeAwayUnused();
+        // The plot area the chart would take alone, for its labels, titles and legend: the
+        // one it has less what its margins have beyond the usual ones. Worked out rather
+        // than laid out with the usual margins, which would lay out every chart twice.
         each->chart()->layout()->activate();
-        own.push_back(each->chart()->plotArea());
+        const QMargins extra = each->chart()->margins() - chartMargins;
+        own.push_back(each->chart()->plotArea().adjusted(-extra.left(), 0, extra.right(), 0));
         left = std::max(left, own.back().left());
         right = std::min(right, own.back().right());
     }
@@ -130,7 +147,8 @@ void Chart::lineUp(const std::vector<Chart*>& charts) {
         QMargins margins = chartMargins;
         margins.setLeft(margins.left() + qRound(left - own[i].left()));
         margins.setRight(margins.right() + qRound(own[i].right() - right));
-        charts[i]->chart()->setMargins(margins);
+        if (margins != charts[i]->chart()->margins())
+            charts[i]->chart()->setMargins(margins);
     }
 }
 
@@ -140,8 +158,48 @@ void Chart::resizeEvent(QResizeEvent* event) {
         lineUp(m_lineUp);
 }
 
-void Chart::attach(QAbstractSeries* series) {
+QLineSeries* Chart::piece(std::size_t line, std::size_t index) {
+    if (m_pieces.size() <= line)
+        m_pieces.resize(line + 1);
+    std::vector<QLineSeries*>& pieces = m_pieces[line];
+    while (pieces.size() <= index) {
+        auto* series = new QLineSeries;
+        attach(series);
+        series->setPen(QPen(lineColours[line % lineColours.size()], 2));
+        if (!pieces.empty())
+            showInLegend(chart()->legend(), series, false);
+        pieces.push_back(series);
+    }
+    return pieces[index];
+}
+
+QScatterSeries* Chart::markSet(std::size_t index) {
+    while (m_markSets.size() <= index) {
+        auto* marks = new QScatterSeries;
+        marks->setMarkerSize(9);
+        attach(marks);
+        m_markSets.push_back(marks);
+    }
+    return m_markSets[index];
+}
+
+void Chart::attach(QXYSeries* series) {
     chart()->addSeries(series);
     series->attachAxis(m_x);
     series->attachAxis(m_y);
+}
+
+void Chart::takeAwayUnused() {
+    if (!m_unusedLeft)
+        return;
+    m_unusedLeft = false;
+    for (std::size_t line = static_cast<std::size_t>(m_lines); line < m_pieces.size(); ++line) {
+        for (QLineSeries* series : m_pieces[line])
+            empty(series);
+        showInLegend(chart()->legend(), m_pieces[line].front(), false);
+    }
+    for (std::size_t i = static_cast<std::size_t>(m_marks); i < m_markSets.size(); ++i) {
+        empty(m_markSets[i]);
+        showInLegend(chart()->legend(), m_markSets[i], false);
+    }
 }

@@ -5,11 +5,17 @@
 #include <QPointF>
 #include <vector>
 
+class QLineSeries;
+class QScatterSeries;
 class QValueAxis;
+class QXYSeries;
 
 // A chart of lines and marks over two number axes, in the window's caption font. The views
 // give points; the chart draws them at the screen's pixel ratio, antialiased, without
 // animations, so a handler's result shows in the same frame.
+//
+// The series of one drawing are kept and refilled by the next: a series added or removed lays
+// out the whole chart and its legend again, which took most of a handler's time.
 class Chart : public QChartView {
     Q_OBJECT
 public:
@@ -25,14 +31,15 @@ public:
 
     explicit Chart(QWidget* parent = nullptr);
 
-    // Removes every line and mark and sets both axes anew.
+    // Starts a drawing anew: sets both axes; the lines and marks added after it take the
+    // place of the former ones. What the former drawing had beyond them is taken away when
+    // control returns to the event loop, before anything is painted, or at once by lineUp().
     void reset(const QString& title, const Axis& x, const Axis& y);
-    // A line through the points in order; a point whose y is NaN leaves a gap there.
-    // Returns the line's colour, so marks can be drawn in it.
+    // A line through the points in order; a point whose y is NaN leaves a gap there. Each line
+    // takes the chart's next colour. Returns it, so marks can be drawn in it.
     QColor addLine(const QString& name, const std::vector<QPointF>& points);
-    // Marks at the points, not joined; a default colour gives the chart's next one.
-    void addMarks(const QString& name, const std::vector<QPointF>& points,
-                  const QColor& colour = QColor());
+    // Marks at the points, not joined.
+    void addMarks(const QString& name, const std::vector<QPointF>& points, const QColor& colour);
 
     // Lines up the plot areas of charts that stand one above the other, of one width and over
     // one x range, so that an x value stands at the same place on each: each takes the inner
@@ -48,11 +55,18 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void attach(QAbstractSeries* series);
+    QLineSeries* piece(std::size_t line, std::size_t index);
+    QScatterSeries* markSet(std::size_t index);
+    void attach(QXYSeries* series);
+    void takeAwayUnused();
 
     QValueAxis* m_x = nullptr;
     QValueAxis* m_y = nullptr;
+    // Every line's pieces, the first of each named in the legend; every set of marks.
+    std::vector<std::vector<QLineSeries*>> m_pieces;
+    std::vector<QScatterSeries*> m_markSets;
     int m_lines = 0;
     int m_marks = 0;
+    bool m_unusedLeft = false;    // a drawing has begun and its leftovers are not taken away yet
     std::vector<Chart*> m_lineUp; // with this one; empty for a chart on its own
 };

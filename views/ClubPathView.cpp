@@ -115,7 +115,7 @@ void ClubPathView::onOk() {
 
 void ClubPathView::clear() {
     for (ListBox* list : m_records)
-        list->clear();
+        list->setItems({});
     m_places.clear();
     for (Chart* chart : {ChtTrayectoria, ChtPuntosGoles})
         chart->reset(QString(), seasonAxis(), {QString(), 0, 1});
@@ -172,21 +172,27 @@ void ClubPathView::drawCharts(const QString& club) {
 }
 
 void ClubPathView::showRecords(const QString& club) {
-    for (ListBox* list : m_records)
-        list->clear();
     m_places.clear();
+    // Each list filled in one insertion, with its rows all there.
+    std::vector<QStringList> columns(m_records.size());
+    const auto fillLists = [&] {
+        for (std::size_t i = 0; i < m_records.size(); ++i)
+            m_records[i]->setItems(columns[i]);
+    };
     QString key;
     for (auto it = m_state.clubNames.constBegin(); it != m_state.clubNames.constEnd(); ++it) {
         if (it.value() == club)
             key = it.key();
     }
-    if (key.isEmpty())
+    if (key.isEmpty()) {
+        fillLists();
         return;
+    }
     if (m_league.empty())
         m_league = leagueMatches(m_state.RsPartidos);
     const ClubRecords records = clubRecords(m_league, key);
 
-    const auto addRow = [this](const QString& what, const QString& detail, RowPlaces places) {
+    const auto addRow = [&](const QString& what, const QString& detail, RowPlaces places) {
         const QStringList items = {
             what, detail,
             places.firstSeason.isEmpty()
@@ -195,8 +201,8 @@ void ClubPathView::showRecords(const QString& club) {
             places.lastSeason.isEmpty()
                 ? QString()
                 : seasonMatchdayText(places.lastSeason, places.lastMatchday)};
-        for (std::size_t i = 0; i < m_records.size(); ++i)
-            m_records[i]->addItem(items[static_cast<qsizetype>(i)]);
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            columns[i].append(items[static_cast<qsizetype>(i)]);
         m_places.push_back(std::move(places));
     };
     const auto addMatch = [&](const QString& what, const std::optional<RecordMatch>& record) {
@@ -222,4 +228,5 @@ void ClubPathView::showRecords(const QString& club) {
     addRun(QStringLiteral("Racha de victorias"), records.wins);
     addRun(QStringLiteral("Racha sin perder"), records.unbeaten);
     addRun(QStringLiteral("Racha de derrotas"), records.defeats);
+    fillLists();
 }

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Chart.h"
 
+#include "tests/support/DrawnSeries.h"
+
 #include <QChart>
-#include <QLegendMarker>
-#include <QLineSeries>
 #include <QTest>
 #include <QValueAxis>
+#include <QXYSeries>
 #include <limits>
+#include <set>
 
 namespace {
 
@@ -26,26 +28,44 @@ private Q_SLOTS:
             {{1929, 3}, {1930, 1}, {1931, gap}, {1932, gap}, {1933, 5}, {1934, gap}, {1935, 2}});
         chart.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chart));
-        const QList<QAbstractSeries*> series = chart.chart()->series();
+        const QList<QXYSeries*> series = drawnSeries(chart);
         QCOMPARE(series.size(), 3);
         QCOMPARE(chart.lineCount(), 1);
-        int shown = 0;
-        for (QAbstractSeries* piece : series) {
-            QCOMPARE(static_cast<QLineSeries*>(piece)->color(), colour);
-            for (QLegendMarker* marker : chart.chart()->legend()->markers(piece))
-                shown += marker->isVisible() ? 1 : 0;
+        for (QXYSeries* piece : series)
+            QCOMPARE(piece->color(), colour);
+        QCOMPARE(legendNames(chart), QStringList{"Club"});
+        QCOMPARE(series[1]->points(), (QList<QPointF>{{1933, 5}}));
+    }
+
+    // The theme's colours go to the lines in order, however many pieces the lines before have.
+    void eachLineTakesTheNextColourWhateverItsGaps() {
+        Chart whole;
+        whole.reset(QString(), {QString(), 1, 10}, {QString(), 1, 10});
+        std::vector<QColor> expected;
+        for (const char* name : {"A", "B", "C"})
+            expected.push_back(whole.addLine(QString::fromLatin1(name), {{1, 1}, {2, 2}}));
+        QCOMPARE(std::set<QRgb>({expected[0].rgb(), expected[1].rgb(), expected[2].rgb()}).size(),
+                 3U);
+        Chart gapped;
+        gapped.reset(QString(), {QString(), 1, 10}, {QString(), 1, 10});
+        std::vector<QPointF> pieces;
+        for (int x = 1; x <= 10; ++x)
+            pieces.emplace_back(x, x % 2 == 1 ? x : gap);
+        for (std::size_t line = 0; line < 3; ++line) {
+            QCOMPARE(gapped.addLine(QStringLiteral("L%1").arg(line), pieces), expected[line]);
+            QCOMPARE(drawnSeries(gapped).back()->color(), expected[line]);
         }
-        QCOMPARE(shown, 1);
-        QCOMPARE(static_cast<QLineSeries*>(series[1])->points(), (QList<QPointF>{{1933, 5}}));
+        QCOMPARE(drawnSeries(gapped).size(), 15);
     }
 
     void resetClearsTheLinesAndSetsTheAxes() {
         Chart chart;
         chart.reset(QString(), {QString(), 1, 2}, {QString(), 1, 2});
         chart.addLine(QStringLiteral("A"), {{1, 1}, {2, 2}});
-        chart.addMarks(QStringLiteral("B"), {{1, 1}});
+        chart.addMarks(QStringLiteral("B"), {{1, 1}}, Qt::red);
         chart.reset(QString(), {QString(), 1, 38}, {QString(), 1, 20, true});
-        QCOMPARE(chart.chart()->series().size(), 0);
+        QCOMPARE(drawnSeries(chart).size(), 0);
+        QCOMPARE(legendNames(chart), QStringList());
         QCOMPARE(chart.lineCount(), 0);
         QCOMPARE(chart.markCount(), 0);
         const auto axes = chart.chart()->axes(Qt::Vertical);
@@ -53,6 +73,31 @@ private Q_SLOTS:
         auto* y = static_cast<QValueAxis*>(axes.front());
         QVERIFY(y->isReverse());
         QCOMPARE(y->max(), 20.0);
+    }
+
+    // A drawing with fewer lines, pieces or marks than the one before shows nothing of it.
+    void aSmallerDrawingShowsNothingOfTheFormer() {
+        Chart chart;
+        chart.reset(QString(), {QString(), 1, 9}, {QString(), 1, 9});
+        chart.addLine(QStringLiteral("A"), {{1, 1}, {2, gap}, {3, 3}, {4, gap}, {5, 5}});
+        chart.addLine(QStringLiteral("B"), {{1, 2}, {2, 2}});
+        chart.addMarks(QStringLiteral("C"), {{1, 1}}, Qt::red);
+        QCOMPARE(drawnSeries(chart).size(), 5);
+        QCOMPARE(legendNames(chart), (QStringList{"A", "B", "C"}));
+        chart.reset(QString(), {QString(), 1, 9}, {QString(), 1, 9});
+        chart.addLine(QStringLiteral("D"), {{1, 4}, {2, gap}, {3, 6}});
+        const QList<QXYSeries*> series = drawnSeries(chart);
+        QCOMPARE(series.size(), 2);
+        QCOMPARE(series[0]->points(), (QList<QPointF>{{1, 4}}));
+        QCOMPARE(series[1]->points(), (QList<QPointF>{{3, 6}}));
+        QCOMPARE(legendNames(chart), QStringList{"D"});
+        // And the former ones come back whole.
+        chart.reset(QString(), {QString(), 1, 9}, {QString(), 1, 9});
+        chart.addLine(QStringLiteral("A"), {{1, 1}});
+        chart.addLine(QStringLiteral("B"), {{1, 2}, {2, 2}});
+        chart.addMarks(QStringLiteral("C"), {{1, 1}}, Qt::red);
+        QCOMPARE(drawnSeries(chart).size(), 3);
+        QCOMPARE(legendNames(chart), (QStringList{"A", "B", "C"}));
     }
 
     void linedUpChartsDrawAnXAtOnePlaceOnEach() {

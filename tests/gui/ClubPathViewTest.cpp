@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/support/DrawnSeries.h"
 #include "tests/support/GuiTestBase.h"
 #include "tests/support/LeagueFixture.h"
 #include "ui/Chart.h"
@@ -58,7 +59,7 @@ void ClubPathViewTest::chartsLeaveGapsAndMarkTitles() {
     QCOMPARE(positions->lineCount(), 1);
     QCOMPARE(positions->markCount(), 1);
     // 1950 and 1952 stand apart: two pieces of the line, and the title's mark.
-    QCOMPARE(positions->chart()->series().size(), 3);
+    QCOMPARE(drawnSeries(*positions).size(), 3);
     auto* points = control<Chart>("ChtPuntosGoles");
     QCOMPARE(points->lineCount(), 3);
     QCOMPARE(currentTab(), 9);
