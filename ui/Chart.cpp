@@ -82,7 +82,9 @@ Chart::Chart(QWidget* parent)
 void Chart::reset(const QString& title, const Axis& x, const Axis& y) {
     m_lines = 0;
     m_marks = 0;
-    chart()->setTitle(title);
+    // Set even to the same text, the title lays out the whole chart again.
+    if (chart()->title() != title)
+        chart()->setTitle(title);
     shapeAxis(m_x, x);
     shapeAxis(m_y, y);
     if (!m_unusedLeft) {
