@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ListBox.h"
 
+#include "ui/KeptTextDelegate.h"
 #include "ui/ListBoxModel.h"
 
 #include <QHelpEvent>
@@ -14,9 +15,9 @@ namespace {
 
 // Paints item texts with their tabs expanded to tab stops.
 // Also gives the row marked from another list of the table its highlight.
-class TabStopDelegate : public QStyledItemDelegate {
+class TabStopDelegate : public KeptTextDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using KeptTextDelegate::KeptTextDelegate;
 
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
@@ -38,7 +39,7 @@ public:
         initStyleOption(&opt, index);
         const QString text = opt.text;
         if (!text.contains(u'\t')) {
-            QStyledItemDelegate::paint(painter, option, index);
+            KeptTextDelegate::paint(painter, option, index);
             return;
         }
         opt.text.clear();
