@@ -34,14 +34,20 @@ void styleAxis(QValueAxis* axis) {
     axis->setTickType(QValueAxis::TicksDynamic);
 }
 
-void shapeAxis(QValueAxis* axis, const Chart::Axis& shape) {
+void shapeAxis(QValueAxis* axis, const Chart::Axis& shape, bool vertical) {
     axis->setTitleText(shape.title);
     // Whole numbers only: seasons, matchdays, positions, points. The ticks are set before the
     // range: set after it, labels of the former ticks stay hidden among the new ones.
     const double span = shape.max - shape.min;
     axis->setTickAnchor(shape.min);
-    // Few enough labels for a short chart to show them all.
-    axis->setTickInterval(span > 60 ? 10 : span > 10 ? 5 : span > 5 ? 2 : 1);
+    // Few enough labels for a short chart to show them all. Up its side, more than seven are
+    // each cut to "..." (points and goals of a hundred in steps of ten).
+    double step = span > 60 ? 10 : span > 10 ? 5 : span > 5 ? 2 : 1;
+    for (const double larger : {2, 5, 10, 20, 50, 100}) {
+        if (vertical && larger > step && span / step > 7)
+            step = larger;
+    }
+    axis->setTickInterval(step);
     axis->setRange(shape.min - shape.room, shape.max + shape.room);
     axis->setReverse(shape.reversed);
 }
@@ -85,8 +91,8 @@ void Chart::reset(const QString& title, const Axis& x, const Axis& y) {
     // Set even to the same text, the title lays out the whole chart again.
     if (chart()->title() != title)
         chart()->setTitle(title);
-    shapeAxis(m_x, x);
-    shapeAxis(m_y, y);
+    shapeAxis(m_x, x, false);
+    shapeAxis(m_y, y, true);
     if (!m_unusedLeft) {
         m_unusedLeft = true;
         QMetaObject::invokeMethod(this, &Chart::takeAwayUnused, Qt::QueuedConnection);

@@ -100,6 +100,27 @@ private Q_SLOTS:
         QCOMPARE(legendNames(chart), (QStringList{"A", "B", "C"}));
     }
 
+    // Labels too close together up the side are each cut to "...".
+    void aTallRangeUpTheSideTakesFewerLabels_data() {
+        QTest::addColumn<double>("max");
+        QTest::addColumn<double>("interval");
+        QTest::newRow("positions") << 20.0 << 5.0;
+        QTest::newRow("points under seventy") << 66.0 << 10.0;
+        QTest::newRow("goals near a hundred") << 98.0 << 20.0;
+    }
+
+    void aTallRangeUpTheSideTakesFewerLabels() {
+        QFETCH(double, max);
+        QFETCH(double, interval);
+        Chart chart;
+        chart.reset(QString(), {QString(), 1929, 2003}, {QString(), 0, max});
+        auto* x = static_cast<QValueAxis*>(chart.chart()->axes(Qt::Horizontal).front());
+        auto* y = static_cast<QValueAxis*>(chart.chart()->axes(Qt::Vertical).front());
+        QCOMPARE(y->tickInterval(), interval);
+        // Across, the seasons keep their steps of ten.
+        QCOMPARE(x->tickInterval(), 10.0);
+    }
+
     void linedUpChartsDrawAnXAtOnePlaceOnEach() {
         QWidget page;
         Chart positions(&page);
