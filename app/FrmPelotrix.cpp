@@ -34,7 +34,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <algorithm>
-#include <chrono>
 #include <future>
 #include <utility>
 #include <variant>
@@ -80,7 +79,8 @@ FrmPelotrix::FrmPelotrix(const QString& folder, QWidget* parent)
 FrmPelotrix::FrmPelotrix(const LeagueLocation& league, QWidget* parent)
     : QMainWindow(parent) {
     // The league is read, and its record sets built, on threads of their own while the tab
-    // control and the first views are built here: no view reads the league before it is open.
+    // control and the first tab's view are built here: no view reads the league before it is
+    // open.
     std::future<std::variant<QString, LeagueData>> reading =
         onOwnThread([path = league.database]() -> std::variant<QString, LeagueData> {
             OpenedLeague opened = openLeague(path);
@@ -97,11 +97,6 @@ FrmPelotrix::FrmPelotrix(const LeagueLocation& league, QWidget* parent)
 
     m_state = std::make_unique<WindowState>(league.folder);
     buildTabs();
-    for (int tab = 0; tab < SSTab1->count(); ++tab) {
-        if (reading.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            break;
-        buildView(tab);
-    }
     std::variant<QString, LeagueData> read = reading.get();
     if (const QString* error = std::get_if<QString>(&read)) {
         m_startupError = *error;

@@ -14,10 +14,10 @@ class WindowState;
 struct LeagueLocation;
 
 // The one window: opens the league database of a folder, builds the views on the tab control
-// and wires the jumps between them. The tab it opens on is built first, other tabs while the
-// league is read, and the rest one at a time once the window is painted, or at once when one
-// is opened. When the database cannot be read startupError() says why, and the window, whose
-// views then hold no league, is not to be shown.
+// and wires the jumps between them. The tab it opens on is built while the league is read,
+// the others one at a time once the window is painted, or at once when one is opened. When the
+// database cannot be read startupError() says why, and the window, whose views then hold no league,
+// is not to be shown.
 class FrmPelotrix : public QMainWindow {
     Q_OBJECT
 public:

@@ -73,7 +73,8 @@ long peakKilobytes() {
 
 // --- in a child process of its own -------------------------------------------------------
 
-// Builds the window as the program does, shows it and reports when it is on screen.
+// Builds the window as the program does, shows it and reports when it is on screen; then its
+// peak memory once every tab is built.
 int runWindow(const QString& folder, const QElapsedTimer& sinceMain) {
     int argc = 1;
     char name[] = "pelotrix";
@@ -91,6 +92,12 @@ int runWindow(const QString& folder, const QElapsedTimer& sinceMain) {
     const double shown = msSince(sinceMain);
     std::printf("ready %ld %.1f %.1f %.1f\n", peakKilobytes(), application, built - application,
                 shown - built);
+    std::fflush(stdout);
+    // Then the peak once every tab is built, as it is soon after start-up, so that an empty
+    // league and the demo league are measured with the same widgets.
+    window.buildAllViews();
+    QCoreApplication::processEvents();
+    std::printf("peak %ld\n", peakKilobytes());
     std::fflush(stdout);
     std::_Exit(0); // the time to tear down is no part of start-up
 }
@@ -200,9 +207,13 @@ Startup timeStartup(const QString& folder) {
             line += child.readAllStandardOutput();
         walls.push_back(msSince(clock));
         child.waitForFinished(-1);
-        const QStringList report = QString::fromUtf8(line).trimmed().split(u' ');
-        if (report.value(0) != u"ready")
+        line += child.readAllStandardOutput();
+        const QStringList lines = QString::fromUtf8(line).trimmed().split(u'\n');
+        QStringList report = lines.value(0).split(u' ');
+        const QStringList peak = lines.value(1).split(u' ');
+        if (report.value(0) != u"ready" || peak.value(0) != u"peak")
             fail(QStringLiteral("the window over %1 did not start").arg(folder));
+        report[1] = peak.value(1); // the peak with every tab built
         reports.push_back(report);
     }
     Startup startup;
