@@ -5,9 +5,9 @@
 #include <malloc.h>
 #endif
 
-void shareOneWorkHeap() {
+void shareOneHeap() {
 #ifdef __GLIBC__
-    static const int shared = mallopt(M_ARENA_MAX, 2); // the main thread's and one more
+    static const int shared = mallopt(M_ARENA_MAX, 1);
     static_cast<void>(shared);
 #endif
 }
