@@ -51,11 +51,20 @@ QIcon pelotrixIcon() {
     return icon;
 }
 
-// The tabs that others open.
-constexpr int teamSeasonTab = 1;
-constexpr int matchdayTab = 2;
-constexpr int topScorersTab = 3;
-constexpr int playerCareerTab = 6;
+// The tabs in their order on the tab control.
+enum Tab {
+    standingsTab,
+    teamSeasonTab,
+    matchdayTab,
+    topScorersTab,
+    resultStatsTab,
+    headToHeadTab,
+    playerCareerTab,
+    allTimeTab,
+    seasonTab,
+    clubPathTab,
+    recordsTab
+};
 
 // A control that a view has built: start-up fills some of them.
 template <class T> T* viewControl(const QObject& view, const char* name) {
@@ -65,10 +74,10 @@ template <class T> T* viewControl(const QObject& view, const char* name) {
 }
 
 // Setting a drop-down's text runs none of its handlers, so the view stays empty.
-void fillSeasons(DropDown* seasons) {
-    for (const QString& season : leagueSeasons())
-        seasons->addItem(season);
-    seasons->setText(seasons->itemText(0));
+void fillShowingFirst(DropDown* box, const QStringList& items) {
+    for (const QString& item : items)
+        box->addItem(item);
+    box->setText(box->itemText(0));
 }
 
 } // namespace
@@ -177,9 +186,9 @@ QWidget* FrmPelotrix::makeView(int tab) {
         m_matchday->showFromTeamSeason(season, matchday);
     };
     switch (tab) {
-    case 0:
+    case standingsTab:
         m_standings = new StandingsView(*m_state);
-        fillSeasons(viewControl<DropDown>(*m_standings, "CmbTemp1"));
+        fillShowingFirst(viewControl<DropDown>(*m_standings, "CmbTemp1"), leagueSeasons());
         connect(m_standings, &StandingsView::teamSeasonRequested, this,
                 [this](const QString& club, const QString& season) {
                     openTab(teamSeasonTab);
@@ -191,44 +200,40 @@ QWidget* FrmPelotrix::makeView(int tab) {
         viewControl<TextBox>(*m_teamSeason, "TxtEquipo")->clear();
         connect(m_teamSeason, &TeamSeasonView::matchdayRequested, this, showMatchday);
         return m_teamSeason;
-    case matchdayTab: {
+    case matchdayTab:
         m_matchday = new MatchdayView(*m_state);
-        // Setting a drop-down's text runs none of its handlers, so the view stays empty.
-        auto* CmbJorn3 = viewControl<DropDown>(*m_matchday, "CmbJorn3");
-        for (const QString& matchday : startupMatchdays())
-            CmbJorn3->addItem(matchday);
-        CmbJorn3->setText(CmbJorn3->itemText(0));
-        fillSeasons(viewControl<DropDown>(*m_matchday, "CmbTemp3"));
+        fillShowingFirst(viewControl<DropDown>(*m_matchday, "CmbJorn3"), startupMatchdays());
+        fillShowingFirst(viewControl<DropDown>(*m_matchday, "CmbTemp3"), leagueSeasons());
         connect(m_matchday, &MatchdayView::topScorersRequested, this,
                 [this](const QString& club, const QString& season) {
                     openTab(topScorersTab);
                     m_topScorers->showFromMatchday(club, season);
                 });
         return m_matchday;
-    }
     case topScorersTab:
         return m_topScorers = new TopScorersView(*m_state);
-    case 4:
+    case resultStatsTab:
         return new ResultStatsView(*m_state);
-    case 5:
+    case headToHeadTab:
         return new HeadToHeadView(*m_state);
     case playerCareerTab:
         m_playerCareer = new PlayerCareerView(*m_state);
         for (const char* name : {"TxtJug7", "Text4"})
             viewControl<TextBox>(*m_playerCareer, name)->clear();
         return m_playerCareer;
-    case 7:
+    case allTimeTab:
         return new AllTimeView(*m_state);
-    case 8: {
+    case seasonTab: {
         auto* season = new SeasonView(*m_state);
         connect(season, &SeasonView::matchdayRequested, this, showMatchday);
         return season;
     }
-    case 9: {
+    case clubPathTab: {
         auto* clubPath = new ClubPathView(*m_state);
         connect(clubPath, &ClubPathView::matchdayRequested, this, showMatchday);
         return clubPath;
     }
+    case recordsTab:
     default: {
         auto* records = new RecordsView(*m_state);
         connect(records, &RecordsView::matchdayRequested, this, showMatchday);
