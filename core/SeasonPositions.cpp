@@ -8,16 +8,19 @@ SeasonPositions seasonPositions(const std::vector<SeasonMatch>& matches, int sea
                                 const ClubNames& names, int pointsPerWin) {
     SeasonPositions chart;
     chart.matchdays = seasonMatchdays(matches);
+    const std::vector<std::vector<StandingsRow>> tables = standingsAfterEach(
+        matches, chart.matchdays, {season, 0, StandingsVenue::Whole, pointsPerWin}, names);
+    if (tables.empty())
+        return chart;
+    // After the last matchday every match is counted: that table is the final one.
     QHash<QString, int> indexOf;
-    const auto final = standings(matches, {season, 0, StandingsVenue::Whole, pointsPerWin}, names);
-    for (const StandingsRow& row : final) {
+    for (const StandingsRow& row : tables.back()) {
         indexOf.insert(row.club, static_cast<int>(chart.clubs.size()));
         chart.clubs.push_back({row.club, {}});
         chart.clubs.back().positions.reserve(chart.matchdays.size());
     }
-    for (int matchday : chart.matchdays) {
-        const StandingsOptions options{season, matchday, StandingsVenue::Whole, pointsPerWin};
-        for (const StandingsRow& row : standings(matches, options, names))
+    for (const std::vector<StandingsRow>& table : tables) {
+        for (const StandingsRow& row : table)
             chart.clubs[indexOf.value(row.club)].positions.push_back(row.position);
     }
     return chart;

@@ -4,6 +4,7 @@
 #include "core/ClubOrder.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -27,11 +28,11 @@ struct Tally {
 
 class Ranking {
 public:
-    Ranking(std::vector<StandingsRow>& rows, std::vector<Result> results,
-            const StandingsOptions& options, int pointsPerWin, const ClubNames& names)
+    Ranking(const std::vector<StandingsRow>& rows, const std::vector<Result>& results,
+            StandingsVenue venue, int pointsPerWin, const ClubNames& names)
         : m_rows(rows)
-        , m_results(std::move(results))
-        , m_venue(options.venue)
+        , m_results(results)
+        , m_venue(venue)
         , m_pointsPerWin(pointsPerWin)
         , m_names(names) {}
 
@@ -125,7 +126,7 @@ private:
     }
 
     const std::vector<StandingsRow>& m_rows;
-    std::vector<Result> m_results;
+    const std::vector<Result>& m_results;
     StandingsVenue m_venue;
     int m_pointsPerWin;
     const ClubNames& m_names;
@@ -146,6 +147,77 @@ void addToRow(StandingsRow& row, int scored, int conceded, int pointsPerWin) {
     }
 }
 
+// A season's table counted matchday after matchday: each club indexed and each played match
+// read once, however many tables are asked for on the way.
+class TableCount {
+public:
+    TableCount(const std::vector<SeasonMatch>& matches, StandingsVenue venue, int pointsPerWin)
+        : m_venue(venue)
+        , m_pointsPerWin(pointsPerWin) {
+        QHash<QString, int> indexOf;
+        const auto clubIndex = [&](const QString& club) {
+            auto slot = indexOf.constFind(club);
+            if (slot == indexOf.constEnd()) {
+                slot = indexOf.insert(club, static_cast<int>(m_rows.size()));
+                m_rows.push_back({club});
+            }
+            return *slot;
+        };
+        for (const SeasonMatch& match : matches) {
+            const int home = clubIndex(match.home);
+            const int away = clubIndex(match.away);
+            if (match.played())
+                m_waiting.push_back(
+                    {match.matchday, {home, away, *match.homeGoals, *match.awayGoals}});
+        }
+        std::stable_sort(m_waiting.begin(), m_waiting.end(),
+                         [](const Dated& a, const Dated& b) { return a.matchday < b.matchday; });
+        m_counted.reserve(m_waiting.size());
+    }
+
+    // Adds the matches up to this matchday not counted yet.
+    void countUpTo(int matchday) {
+        for (; m_next < m_waiting.size() && m_waiting[m_next].matchday <= matchday; ++m_next) {
+            const Result& result = m_waiting[m_next].result;
+            if (m_venue != StandingsVenue::Away)
+                addToRow(m_rows[result.home], result.homeGoals, result.awayGoals, m_pointsPerWin);
+            if (m_venue != StandingsVenue::Home)
+                addToRow(m_rows[result.away], result.awayGoals, result.homeGoals, m_pointsPerWin);
+            m_counted.push_back(result);
+        }
+    }
+
+    // The table of the matches counted so far, best first.
+    std::vector<StandingsRow> ranked(const ClubNames& names) const {
+        const std::vector<int> order =
+            Ranking(m_rows, m_counted, m_venue, m_pointsPerWin, names).order();
+        std::vector<StandingsRow> table;
+        table.reserve(m_rows.size());
+        for (int club : order) {
+            table.push_back(m_rows[club]);
+            table.back().position = static_cast<int>(table.size());
+        }
+        return table;
+    }
+
+private:
+    struct Dated {
+        int matchday;
+        Result result;
+    };
+
+    StandingsVenue m_venue;
+    int m_pointsPerWin;
+    std::vector<StandingsRow> m_rows; // in the order the clubs first appear
+    std::vector<Dated> m_waiting;     // the played matches by matchday
+    std::size_t m_next = 0;           // the first of them not counted yet
+    std::vector<Result> m_counted;
+};
+
+int pointsPerWinOf(const StandingsOptions& options) {
+    return options.pointsPerWin > 0 ? options.pointsPerWin : seasonPointsPerWin(options.season);
+}
+
 } // namespace
 
 int seasonPointsPerWin(int season) {
@@ -154,40 +226,22 @@ int seasonPointsPerWin(int season) {
 
 std::vector<StandingsRow> standings(const std::vector<SeasonMatch>& matches,
                                     const StandingsOptions& options, const ClubNames& names) {
-    const int pointsPerWin =
-        options.pointsPerWin > 0 ? options.pointsPerWin : seasonPointsPerWin(options.season);
-    std::vector<StandingsRow> rows;
-    QHash<QString, int> indexOf;
-    const auto clubIndex = [&](const QString& club) {
-        auto slot = indexOf.constFind(club);
-        if (slot == indexOf.constEnd()) {
-            slot = indexOf.insert(club, static_cast<int>(rows.size()));
-            rows.push_back({club});
-        }
-        return *slot;
-    };
+    TableCount count(matches, options.venue, pointsPerWinOf(options));
+    count.countUpTo(options.lastMatchday > 0 ? options.lastMatchday
+                                             : std::numeric_limits<int>::max());
+    return count.ranked(names);
+}
 
-    std::vector<Result> results;
-    for (const SeasonMatch& match : matches) {
-        const int home = clubIndex(match.home);
-        const int away = clubIndex(match.away);
-        if (!match.played() || (options.lastMatchday > 0 && match.matchday > options.lastMatchday))
-            continue;
-        const Result result{home, away, *match.homeGoals, *match.awayGoals};
-        if (options.venue != StandingsVenue::Away)
-            addToRow(rows[home], result.homeGoals, result.awayGoals, pointsPerWin);
-        if (options.venue != StandingsVenue::Home)
-            addToRow(rows[away], result.awayGoals, result.homeGoals, pointsPerWin);
-        results.push_back(result);
+std::vector<std::vector<StandingsRow>> standingsAfterEach(const std::vector<SeasonMatch>& matches,
+                                                          const std::vector<int>& matchdays,
+                                                          const StandingsOptions& options,
+                                                          const ClubNames& names) {
+    TableCount count(matches, options.venue, pointsPerWinOf(options));
+    std::vector<std::vector<StandingsRow>> tables;
+    tables.reserve(matchdays.size());
+    for (const int matchday : matchdays) {
+        count.countUpTo(matchday);
+        tables.push_back(count.ranked(names));
     }
-
-    const std::vector<int> order =
-        Ranking(rows, std::move(results), options, pointsPerWin, names).order();
-    std::vector<StandingsRow> ranked;
-    ranked.reserve(rows.size());
-    for (int club : order) {
-        ranked.push_back(rows[club]);
-        ranked.back().position = static_cast<int>(ranked.size());
-    }
-    return ranked;
+    return tables;
 }

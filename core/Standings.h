@@ -43,3 +43,11 @@ int seasonPointsPerWin(int season);
 // separates go by overall goal difference, then goals for, then name in Spanish order.
 std::vector<StandingsRow> standings(const std::vector<SeasonMatch>& matches,
                                     const StandingsOptions& options, const ClubNames& names = {});
+
+// The tables after each of the matchdays (ascending), each as standings() gives it with that
+// matchday as the last: the matches are counted once, matchday after matchday, each table
+// ranked from the counts so far. options.lastMatchday is not read.
+std::vector<std::vector<StandingsRow>> standingsAfterEach(const std::vector<SeasonMatch>& matches,
+                                                          const std::vector<int>& matchdays,
+                                                          const StandingsOptions& options,
+                                                          const ClubNames& names = {});

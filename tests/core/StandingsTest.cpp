@@ -45,6 +45,8 @@ private Q_SLOTS:
     void nameDecidesInSpanishOrder();
     void pointsPerWin_data();
     void pointsPerWin();
+    void afterEachMatchday_data();
+    void afterEachMatchday();
 };
 
 void StandingsTest::rows_data() {
@@ -135,6 +137,39 @@ void StandingsTest::pointsPerWin() {
     const QStringList matches{"1 A C 1 0", "2 A D 1 0", "3 E A 1 0", "4 F A 1 0", "1 B G 0 0",
                               "2 B C 0 0", "3 B D 0 0", "4 B E 0 0", "5 B F 0 0"};
     QCOMPARE(clubOrder(standings(seasonMatches(matches), {season, 0, {}, override})), expected);
+}
+
+void StandingsTest::afterEachMatchday_data() {
+    QTest::addColumn<int>("season");
+    QTest::addColumn<QStringList>("matches");
+    QTest::addColumn<std::vector<int>>("matchdays");
+    // Listed out of matchday order; ties decided among the level clubs at some matchdays and
+    // by goal difference at others; a later phase's matchday; scores not known.
+    const QStringList ties{"3 A B 1 0", "1 B C 2 0", "2 A C 1 1", "1 A D 0 0",  "4 C D - -",
+                           "2 B D 3 1", "3 C D 0 1", "4 D A 2 -", "40 B A 1 1", "40 C B 0 0"};
+    QTest::newRow("two points") << 1990 << ties << std::vector<int>{1, 2, 3, 4, 40};
+    QTest::newRow("three points") << 2000 << ties << std::vector<int>{1, 2, 3, 4, 40};
+    QTest::newRow("some matchdays only") << 2000 << ties << std::vector<int>{2, 40};
+    QTest::newRow("three level, two still level")
+        << 1996
+        << QStringList{"1 B C 2 0", "2 A B 1 0", "3 B A 1 0", "4 C A 2 0", "5 A C 0 2", "6 A D 1 0"}
+        << std::vector<int>{1, 2, 3, 4, 5, 6};
+}
+
+void StandingsTest::afterEachMatchday() {
+    QFETCH(int, season);
+    QFETCH(QStringList, matches);
+    QFETCH(std::vector<int>, matchdays);
+    const auto played = seasonMatches(matches);
+    const ClubNames names{{"A", "Zamora"}, {"B", "Ávila"}};
+    for (const StandingsVenue venue :
+         {StandingsVenue::Whole, StandingsVenue::Home, StandingsVenue::Away}) {
+        const auto tables = standingsAfterEach(played, matchdays, {season, 0, venue}, names);
+        QCOMPARE(tables.size(), matchdays.size());
+        for (std::size_t i = 0; i < matchdays.size(); ++i)
+            QCOMPARE(rowTexts(tables[i]),
+                     rowTexts(standings(played, {season, matchdays[i], venue}, names)));
+    }
 }
 
 QTEST_GUILESS_MAIN(StandingsTest)
