@@ -46,6 +46,35 @@ const QStringList venues = {QStringLiteral("Toda la tabla"), QStringLiteral("En 
                             QStringLiteral("Fuera")};
 constexpr int matchdayRole = Qt::UserRole;
 
+// A cell of the results grid: its score, centred, its match's matchday, and as its tip the
+// match written out, made only when asked for (a grid has hundreds of cells).
+class ScoreItem : public QTableWidgetItem {
+public:
+    ScoreItem(const QString& scores, int matchday, const QStringList& names)
+        : QTableWidgetItem(scores)
+        , m_matchday(matchday)
+        , m_names(names) {}
+
+    QVariant data(int role) const override {
+        switch (role) {
+        case Qt::TextAlignmentRole:
+            return static_cast<int>(Qt::AlignCenter);
+        case matchdayRole:
+            return m_matchday;
+        case Qt::ToolTipRole:
+            return QStringLiteral("%1 - %2, jornada %3")
+                .arg(m_names.value(row()), m_names.value(column()))
+                .arg(m_matchday);
+        default:
+            return QTableWidgetItem::data(role);
+        }
+    }
+
+private:
+    int m_matchday;
+    const QStringList& m_names; // the grid's clubs' names, kept by the view
+};
+
 } // namespace
 
 SeasonView::SeasonView(WindowState& state, QWidget* parent)
@@ -229,17 +258,25 @@ void SeasonView::showTable() {
     options.lastMatchday = matchday();
     options.venue = static_cast<StandingsVenue>(std::max(0, CmbCampo->findText(CmbCampo->text())));
     const std::vector<StandingsRow> table = standings(m_matches, options, m_state.clubNames);
+    // Each list filled in one insertion, with its rows all there.
+    std::vector<QStringList> columns(m_table.size());
     for (const StandingsRow& row : table) {
-        const QStringList items = {
-            QString::number(row.position),     clubName(row.club),
-            QString::number(row.played),       QString::number(row.won),
-            QString::number(row.drawn),        QString::number(row.lost),
-            QString::number(row.goalsFor),     QString::number(row.goalsAgainst),
-            QString::number(row.difference()), QString::number(row.points)};
-        for (int i = 0; i < items.size(); ++i)
-            m_table[static_cast<std::size_t>(i)]->addItem(items[i]);
-        LstGuardado->addItem(QString());
+        const QStringList items = {QString::number(row.position),
+                                   clubName(row.club),
+                                   QString::number(row.played),
+                                   QString::number(row.won),
+                                   QString::number(row.drawn),
+                                   QString::number(row.lost),
+                                   QString::number(row.goalsFor),
+                                   QString::number(row.goalsAgainst),
+                                   QString::number(row.difference()),
+                                   QString::number(row.points),
+                                   QString()};
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            columns[i].append(items[static_cast<qsizetype>(i)]);
     }
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        m_table[i]->setItems(columns[i]);
 
     // At the last matchday the whole table is the season's final one: held against the stored
     // positions, a row that differs shows the stored position, marked.
@@ -272,17 +309,18 @@ void SeasonView::showTable() {
 }
 
 void SeasonView::showResults() {
-    for (ListBox* list : m_results)
-        list->clear();
     const int day = matchday();
+    std::vector<QStringList> columns(m_results.size());
     for (const SeasonMatch& match : m_matches) {
         if (match.matchday != day)
             continue;
-        m_results[0]->addItem(clubName(match.home));
-        m_results[1]->addItem(match.homeGoals ? QString::number(*match.homeGoals) : QString());
-        m_results[2]->addItem(match.awayGoals ? QString::number(*match.awayGoals) : QString());
-        m_results[3]->addItem(clubName(match.away));
+        columns[0].append(clubName(match.home));
+        columns[1].append(match.homeGoals ? QString::number(*match.homeGoals) : QString());
+        columns[2].append(match.awayGoals ? QString::number(*match.awayGoals) : QString());
+        columns[3].append(clubName(match.away));
     }
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        m_results[i]->setItems(columns[i]);
 }
 
 void SeasonView::fillGrid() {
@@ -292,12 +330,13 @@ void SeasonView::fillGrid() {
     GrdResultados->clear();
     GrdResultados->setRowCount(size);
     GrdResultados->setColumnCount(size);
+    m_gridNames.clear();
     for (int i = 0; i < size; ++i) {
-        const QString name = clubName(m_gridClubs[i]);
+        m_gridNames.append(clubName(m_gridClubs[i]));
         GrdResultados->setVerticalHeaderItem(
-            i, new QTableWidgetItem(QString::number(i + 1) + u' ' + name));
+            i, new QTableWidgetItem(QString::number(i + 1) + u' ' + m_gridNames[i]));
         auto* number = new QTableWidgetItem(QString::number(i + 1));
-        number->setToolTip(name);
+        number->setToolTip(m_gridNames[i]);
         GrdResultados->setHorizontalHeaderItem(i, number);
     }
     for (int home = 0; home < size; ++home) {
@@ -305,16 +344,11 @@ void SeasonView::fillGrid() {
             const std::vector<SeasonMatch>& cell = grid.cell(home, away);
             if (cell.empty())
                 continue;
-            QStringList scores;
-            for (const SeasonMatch& match : cell)
-                scores.append(ResultsGrid::scoreText(match));
-            auto* item = new QTableWidgetItem(scores.join(QStringLiteral(" / ")));
-            item->setTextAlignment(Qt::AlignCenter);
-            item->setData(matchdayRole, cell.front().matchday);
-            item->setToolTip(QStringLiteral("%1 - %2, jornada %3")
-                                 .arg(clubName(m_gridClubs[home]), clubName(m_gridClubs[away]))
-                                 .arg(cell.front().matchday));
-            GrdResultados->setItem(home, away, item);
+            QString scores = ResultsGrid::scoreText(cell.front());
+            for (std::size_t i = 1; i < cell.size(); ++i)
+                scores += QStringLiteral(" / ") + ResultsGrid::scoreText(cell[i]);
+            GrdResultados->setItem(home, away,
+                                   new ScoreItem(scores, cell.front().matchday, m_gridNames));
         }
     }
     GrdResultados->fitColumns();

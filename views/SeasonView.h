@@ -51,6 +51,7 @@ private:
     std::vector<int> m_matchdays;
     SeasonPositions m_positions;
     QStringList m_gridClubs;
+    QStringList m_gridNames; // as the grid shows them
 
     DropDown* CmbTemporada = nullptr;
     DropDown* CmbJornada = nullptr;
