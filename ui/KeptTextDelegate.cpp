@@ -11,15 +11,18 @@ void KeptTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     initStyleOption(&opt, index);
     const QWidget* widget = opt.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
-    const auto usual = QStyleOptionViewItem::HasCheckIndicator |
-                       QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::WrapText;
-    if ((opt.features & usual) || opt.text.contains(QChar::LineSeparator) ||
-        opt.text.contains(u'\n')) {
+    const bool checkable = opt.features & QStyleOptionViewItem::HasCheckIndicator;
+    const auto usual = QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::WrapText;
+    if ((opt.features & usual) || (checkable && (opt.state & QStyle::State_HasFocus)) ||
+        opt.text.contains(QChar::LineSeparator) || opt.text.contains(u'\n')) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
     const int margin = textMargin(widget);
-    const QRect area = opt.rect.adjusted(margin, 0, -margin, 0);
+    // Beside the check box, where the style puts an item's text.
+    const QRect text =
+        checkable ? style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget) : opt.rect;
+    const QRect area = text.adjusted(margin, 0, -margin, 0);
     const QStaticText* layout = opt.text.isEmpty() ? nullptr : &layoutOf(opt.text, opt.font);
     if (layout && layout->size().width() > area.width()) {
         QStyledItemDelegate::paint(painter, option, index);
@@ -27,6 +30,19 @@ void KeptTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     }
 
     style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
+    if (checkable) {
+        // As the style draws an item's check box: within the item, never with the focus.
+        QStyleOptionViewItem check = opt;
+        check.rect = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, widget);
+        check.state &= ~QStyle::State_HasFocus;
+        check.state |= opt.checkState == Qt::Checked            ? QStyle::State_On
+                       : opt.checkState == Qt::PartiallyChecked ? QStyle::State_NoChange
+                                                                : QStyle::State_Off;
+        painter->save();
+        painter->setClipRect(opt.rect);
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &check, painter, widget);
+        painter->restore();
+    }
     if (opt.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;
         focus.QStyleOption::operator=(opt);

@@ -8,9 +8,9 @@
 
 // Paints an item's text from a layout kept by its text, for views that show the same short
 // texts over and over (scores, numbers, names): laying a text out is most of what painting
-// an item costs. The item's background, selection and focus are painted as the style paints
-// them, and the text where the style places it; an item with a check box or an icon, or a
-// text that does not fit and must be cut short, is painted the usual way.
+// an item costs. The item's background, check box, selection and focus are painted as the
+// style paints them, and the text where the style places it; an item with an icon, a check box
+// with the focus, or a text that does not fit and must be cut short, is painted the usual way.
 class KeptTextDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;

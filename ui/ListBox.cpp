@@ -35,13 +35,15 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        QStyleOptionViewItem opt = option;
-        initStyleOption(&opt, index);
-        const QString text = opt.text;
-        if (!text.contains(u'\t')) {
+        // Told by the list's own text: the item's whole style is read once, where it is painted.
+        const auto* list = qobject_cast<const ListBox*>(parent());
+        if (!(list ? list->itemText(index.row()) : index.data().toString()).contains(u'\t')) {
             KeptTextDelegate::paint(painter, option, index);
             return;
         }
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        const QString text = opt.text;
         opt.text.clear();
         const QWidget* widget = opt.widget;
         QStyle* style = widget ? widget->style() : nullptr;
