@@ -143,6 +143,7 @@ void SeasonViewTest::aGridCellOpensItsMatchday() {
     QCOMPARE(grid->rowCount(), 4);
     QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("2-0"));
     QCOMPARE(grid->item(3, 0)->text(), QStringLiteral("0-1"));
+    QCOMPARE(grid->item(3, 0)->toolTip(), QStringLiteral("Duna - Alba, jornada 2"));
     QVERIFY(!grid->item(0, 0));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
                       grid->visualItemRect(grid->item(3, 0)).center());
