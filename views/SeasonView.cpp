@@ -352,6 +352,9 @@ void SeasonView::fillGrid() {
         }
     }
     GrdResultados->fitColumns();
+    // Laid out now rather than on the next pass of the event loop, so that the grid is painted
+    // once, with everything else, not a second time after it.
+    GrdResultados->doItemsLayout();
 }
 
 void SeasonView::fillChartClubs() {
