@@ -97,7 +97,10 @@ HeaviestCases::HeaviestCases(const LeagueDatabase& database)
         return counts;
     };
 
-    clubMostSeasons = most(countRows(standings, field("equipo")));
+    std::map<QString, int> seasonsOfClubs = countRows(standings, field("equipo"));
+    clubMostSeasons = most(seasonsOfClubs);
+    seasonsOfClubs.erase(clubMostSeasons);
+    clubNextMostSeasons = most(seasonsOfClubs);
     std::map<QString, int> ofClub;
     for (const auto& [clubSeason, count] : matchSides(QString()))
         if (clubSeason.section(u'|', 0, 0) == clubMostSeasons)

@@ -15,6 +15,7 @@ struct HeaviestCases {
     int clubKey(const QString& name) const;
 
     QString clubMostSeasons;     // temporad rows
+    QString clubNextMostSeasons; // the most after it
     QString teamSeason;          // that club's season with the most matches
     QString seasonMostClubs;     // temporad rows
     QString matchdayMostMatches; // season and two-digit matchday, "199601"

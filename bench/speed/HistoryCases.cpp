@@ -237,17 +237,32 @@ std::vector<HandlerCase> historyCases(WindowDriver& w, const HeaviestCases& h,
                          sqlSeasonPositions(db, season);
                      }});
 
-    const QString club = h.clubMostSeasons;
-    cases.push_back({QStringLiteral("Trayectoria: club pick"),
-                     [&w, club] { w.type("TxtEquipo11", club); },
+    // The two clubs with the most seasons picked by turns: each pick draws another club's
+    // charts, as a user's pick does (the same club again would change nothing).
+    const auto byTurns = [club = h.clubMostSeasons, other = h.clubNextMostSeasons] {
+        return [club, other, last = other]() mutable {
+            last = last == club ? other : club;
+            return last;
+        };
+    };
+    const auto nextPick = std::make_shared<std::function<QString()>>(byTurns());
+    const auto picked = std::make_shared<QString>();
+    cases.push_back({QStringLiteral("Trayectoria: another club's pick"),
                      {},
-                     [&w, club] { w.click("LstEscoge11", club); },
-                     [kept, club](WindowState& q) {
+                     [&w, nextPick, picked] {
+                         *picked = (*nextPick)();
+                         w.textBox("TxtEquipo11")->clear();
+                         w.type("TxtEquipo11", *picked);
+                     },
+                     [&w, picked] { w.click("LstEscoge11", *picked); },
+                     [kept, next = byTurns()](WindowState& q) mutable {
+                         const QString club = next();
                          clubTrajectory(q.RsTemporad, club);
                          const int key = clubKeyOf(q.Equipos, club).value_or(0);
                          clubRecords(kept->league, clubKeyText(key));
                      },
-                     [club](SqliteLeague& db) {
+                     [next = byTurns()](SqliteLeague& db) mutable {
+                         const QString club = next();
                          db.table(trajectory, {club});
                          const int key = db.number(clubByName, {club});
                          for (const char* record : clubMatchRecords)

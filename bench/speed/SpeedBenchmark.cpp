@@ -119,8 +119,37 @@ int runPhases(const QString& path) {
     return read.ok() && opened.read.ok() ? 0 : 1;
 }
 
-// Every handler on its heaviest case, then SQLite on the same questions.
-int runHandlers(const QString& folder) {
+// Counts the events the application delivers.
+class EventCount : public QObject {
+public:
+    int events = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent*) override {
+        ++events;
+        return false;
+    }
+};
+
+// Runs the event loop until a pass of it delivers nothing: a list lays itself out on a timer
+// of no delay and is painted on the pass after that, which one pass would leave undone, and
+// out of the clock.
+void settle() {
+    constexpr int passesAtMost = 20;
+    EventCount count;
+    QCoreApplication::instance()->installEventFilter(&count);
+    for (int pass = 0; pass < passesAtMost; ++pass) {
+        count.events = 0;
+        QCoreApplication::processEvents();
+        if (count.events == 0)
+            break;
+    }
+    QCoreApplication::instance()->removeEventFilter(&count);
+}
+
+// Every handler on its heaviest case, then SQLite on the same questions; with `only`, just the
+// handlers whose names hold it (to profile one).
+int runHandlers(const QString& folder, const QString& only) {
     int argc = 1;
     char name[] = "pelotrix";
     char* argv[] = {name, nullptr};
@@ -141,18 +170,20 @@ int runHandlers(const QString& folder) {
         fail(QStringLiteral("the window was never shown"));
     WindowDriver driver(window);
     for (const HandlerCase& handler : handlerCases(driver, heaviest, queries)) {
+        if (!handler.name.contains(only))
+            continue;
         if (handler.setUp)
             handler.setUp();
-        QCoreApplication::processEvents();
+        settle();
         std::vector<double> ours;
         for (int run = 0; run < handlerRuns; ++run) {
             if (handler.beforeEachRun)
                 handler.beforeEachRun();
-            QCoreApplication::processEvents();
+            settle();
             QElapsedTimer clock;
             clock.start();
             handler.act();
-            QCoreApplication::processEvents(); // the lists laid out and painted
+            settle(); // the lists laid out and painted
             ours.push_back(msSince(clock));
         }
         const auto timed = [](const std::function<void()>& questions) {
@@ -368,8 +399,9 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc == 3 && qstrcmp(argv[1], "--window") == 0)
         return runWindow(QString::fromLocal8Bit(argv[2]), sinceMain);
-    if (argc == 3 && qstrcmp(argv[1], "--handlers") == 0)
-        return runHandlers(QString::fromLocal8Bit(argv[2]));
+    if ((argc == 3 || argc == 4) && qstrcmp(argv[1], "--handlers") == 0)
+        return runHandlers(QString::fromLocal8Bit(argv[2]),
+                           argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString());
 
     QApplication app(argc, argv);
     const QStringList arguments = app.arguments();
