@@ -93,6 +93,10 @@ void ListBox::setItems(const QStringList& texts) {
     m_model->setTexts(texts);
 }
 
+void ListBox::setCentredItems(const QStringList& texts) {
+    m_model->setTexts(texts, true);
+}
+
 void ListBox::addItem(const QString& text) {
     m_model->append({text});
 }
@@ -140,10 +144,6 @@ void ListBox::setChecked(int index, bool checked) {
 
 void ListBox::setItemFlagged(int index) {
     m_model->setFlagged(index);
-}
-
-void ListBox::setItemCentred(int index) {
-    m_model->setCentred(index);
 }
 
 void ListBox::setPaleYellow(bool paleYellow) {

@@ -28,6 +28,8 @@ public:
     int count() const;
     // Replaces every item with `texts`, in one insertion and one repaint.
     void setItems(const QStringList& texts);
+    // The same, with every item centred.
+    void setCentredItems(const QStringList& texts);
     void addItem(const QString& text);
     void addItems(const QStringList& texts);
     void clear();
@@ -48,7 +50,6 @@ public:
     void setChecked(int index, bool checked);
     // Item i drawn in bold red, to stand out from the rest.
     void setItemFlagged(int index);
-    void setItemCentred(int index);
     // A list that sets its own background sets its own text and selection colours with it,
     // so that it reads the same under any colour scheme.
     void setPaleYellow(bool paleYellow);

@@ -53,10 +53,11 @@ Qt::ItemFlags ListBoxModel::flags(const QModelIndex& index) const {
     return flags;
 }
 
-void ListBoxModel::setTexts(const QStringList& texts) {
+void ListBoxModel::setTexts(const QStringList& texts, bool centred) {
     beginResetModel();
     m_texts = texts;
-    m_shown.assign(static_cast<std::size_t>(texts.size()), 0);
+    m_shown.assign(static_cast<std::size_t>(texts.size()),
+                   static_cast<std::uint8_t>(centred ? Centred : 0));
     endResetModel();
 }
 
@@ -100,10 +101,6 @@ void ListBoxModel::setChecked(int row, bool checked) {
 
 void ListBoxModel::setFlagged(int row) {
     set(row, Flagged, true, Qt::ForegroundRole);
-}
-
-void ListBoxModel::setCentred(int row) {
-    set(row, Centred, true, Qt::TextAlignmentRole);
 }
 
 bool ListBoxModel::has(int row, Shown shown) const {

@@ -19,7 +19,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     const QStringList& texts() const { return m_texts; }
-    void setTexts(const QStringList& texts);
+    // Every row anew, in one reset; with `centred`, each row drawn centred.
+    void setTexts(const QStringList& texts, bool centred = false);
     void append(const QStringList& texts);
     void setText(int row, const QString& text);
 
@@ -29,7 +30,6 @@ public:
     void setChecked(int row, bool checked);
     // A row drawn in bold red, to stand out from the rest.
     void setFlagged(int row);
-    void setCentred(int row);
 
 Q_SIGNALS:
     void checkedChanged(int row);

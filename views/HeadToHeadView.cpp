@@ -8,6 +8,7 @@
 #include "ui/BusyCursor.h"
 #include "ui/ColumnTable.h"
 #include "ui/Controls.h"
+#include "ui/FrameTitle.h"
 #include "ui/Layout.h"
 #include "ui/ListBox.h"
 #include "ui/Picker.h"
@@ -133,8 +134,9 @@ void HeadToHeadView::buildResult() {
         groups.emplace_back(group.begin(), group.end());
     }
     ColumnTable::linkGroups(groups);
-    TableExport::columns(groups, {QStringLiteral("Temp."), QStringLiteral("Jorn."),
-                                  QStringLiteral("Goles local"), QStringLiteral("Goles visitante")});
+    TableExport::columns(groups,
+                         {QStringLiteral("Temp."), QStringLiteral("Jorn."),
+                          QStringLiteral("Goles local"), QStringLiteral("Goles visitante")});
     LstEstad6 = Controls::list(Frame3, "LstEstad6",
                                {summaryLeft, listTop, summaryLabelWidth, summaryHeight});
     LstEstad62 = Controls::list(
@@ -198,8 +200,8 @@ void HeadToHeadView::showFixture(const QString& home, const QString& away) {
     m_state.TextoBusqueda3 = away;
     const std::optional<int> homeKey = clubKeyOf(m_state.Equipos, home);
     const std::optional<int> awayKey = clubKeyOf(m_state.Equipos, away);
-    Frame3->setTitle(QStringLiteral("Historico del enfrentamiento ") + home +
-                     QStringLiteral(" y ") + away);
+    FrameTitle::set(Frame3, QStringLiteral("Historico del enfrentamiento ") + home +
+                                QStringLiteral(" y ") + away);
 
     // Without a club on either side there is no fixture to walk.
     FixtureMeetings meetings;

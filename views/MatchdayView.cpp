@@ -9,6 +9,7 @@
 #include "ui/ColumnTable.h"
 #include "ui/Controls.h"
 #include "ui/DropDown.h"
+#include "ui/FrameTitle.h"
 #include "ui/Layout.h"
 #include "ui/ListBox.h"
 #include "ui/PictureBox.h"
@@ -152,7 +153,7 @@ void MatchdayView::onMatchdayPicked() {
 
 void MatchdayView::onSidePicked(ListBox* side) {
     clearLists({LstJugador, LstGoljug, LstJugTemp3, LstJugEquipo3, LstJugGol3});
-    Frame5->setTitle(QString());
+    FrameTitle::set(Frame5, QString());
     const QString club = side->text();
     TxtEquipo2->setText(club);
     const QString season = CmbTemp3->text();
@@ -173,7 +174,8 @@ void MatchdayView::onSidePicked(ListBox* side) {
         LstPlantilla3->addItem(player.name);
         LstTotGol3->addItem(player.goals);
     }
-    Frame4->setTitle(QStringLiteral("Goleadores de ") + club + QStringLiteral(" en ") + season);
+    FrameTitle::set(Frame4,
+                    QStringLiteral("Goleadores de ") + club + QStringLiteral(" en ") + season);
 }
 
 void MatchdayView::onPlayerPicked() {
@@ -184,6 +186,6 @@ void MatchdayView::onPlayerPicked() {
     LstJugTemp3->addItems(record.seasons);
     LstJugEquipo3->addItems(record.clubs);
     LstJugGol3->addItems(record.goals);
-    Frame5->setTitle(QStringLiteral("Trayectoria Goleadora de ") + player);
+    FrameTitle::set(Frame5, QStringLiteral("Trayectoria Goleadora de ") + player);
     PictureFiles::showJpg(ImgFotoJug3, m_state.folder, player);
 }

@@ -13,6 +13,7 @@
 #include "ui/ColumnTable.h"
 #include "ui/Controls.h"
 #include "ui/DropDown.h"
+#include "ui/FrameTitle.h"
 #include "ui/Layout.h"
 #include "ui/ListBox.h"
 #include "ui/Picker.h"
@@ -73,11 +74,6 @@ int tablePixels(ListBox* list) {
     if (empty)
         list->clear();
     return ScoreTable::size * row + 2 * list->frameWidth();
-}
-
-void appendCentred(ListBox* list, const QString& text) {
-    list->addItem(text);
-    list->setItemCentred(list->count() - 1);
 }
 
 } // namespace
@@ -231,8 +227,9 @@ void ResultStatsView::onSeasonPicked() {
     const QString name = m_picker->pickedName();
     m_state.EquipoElegido = name;
     const std::optional<int> season = ResultSeason::number(CmbTemp5->text());
-    Fraestad2->setTitle(QStringLiteral("Resultados de ") + name + QStringLiteral(" el año ") +
-                        (season ? QString::number(*season) : QString()));
+    FrameTitle::set(Fraestad2, QStringLiteral("Resultados de ") + name +
+                                   QStringLiteral(" el año ") +
+                                   (season ? QString::number(*season) : QString()));
     ScoreTable table;
     if (season)
         table = countClub(name, [&](int key) { return ResultSeason::clubFilter(key, *season); });
@@ -244,8 +241,8 @@ void ResultStatsView::onWholeHistory() {
     const BusyCursor busy;
     const QString name = m_picker->pickedName();
     m_state.EquipoElegido = name;
-    Fraestad2->setTitle(QStringLiteral("Resultados de ") + name +
-                        QStringLiteral(" en toda su Historia en Primera División"));
+    FrameTitle::set(Fraestad2, QStringLiteral("Resultados de ") + name +
+                                   QStringLiteral(" en toda su Historia en Primera División"));
     showTable(Mode::Club, countClub(name, &LeagueConditions::matchesOfClub));
     CmdTodo->setEnabled(false);
 }
@@ -253,7 +250,7 @@ void ResultStatsView::onWholeHistory() {
 void ResultStatsView::onWholeSeason() {
     const std::optional<int> season = ResultSeason::number(CmbTemp5->text());
     const QString seasonText = season ? QString::number(*season) : QString();
-    Fraestad2->setTitle(QStringLiteral("Resultados de la Liga el año ") + seasonText);
+    FrameTitle::set(Fraestad2, QStringLiteral("Resultados de la Liga el año ") + seasonText);
     ScoreTable table;
     if (season)
         table =
@@ -278,15 +275,18 @@ ScoreTable ResultStatsView::countClub(const QString& name,
 void ResultStatsView::showTable(Mode mode, const ScoreTable& table) {
     const bool club = mode == Mode::Club;
     Label26->setText(club ? QStringLiteral("Goles Marcados") : QStringLiteral("Goles Local"));
-    Frame1->setTitle(club ? QStringLiteral("Goles Encajados") : QStringLiteral("Goles Visitante"));
+    FrameTitle::set(Frame1,
+                    club ? QStringLiteral("Goles Encajados") : QStringLiteral("Goles Visitante"));
 
-    LstGolfavor->clear();
-    for (ListBox* list : m_columns)
-        list->clear();
-    for (int r = 0; r < ScoreTable::size; ++r) {
-        appendCentred(LstGolfavor, QString::number(r));
-        for (int c = 0; c < ScoreTable::size; ++c)
-            appendCentred(m_columns[c], table.cellText(r, c));
+    QStringList rowNumbers;
+    for (int r = 0; r < ScoreTable::size; ++r)
+        rowNumbers.append(QString::number(r));
+    LstGolfavor->setCentredItems(rowNumbers);
+    for (int c = 0; c < ScoreTable::size; ++c) {
+        QStringList cells;
+        for (int r = 0; r < ScoreTable::size; ++r)
+            cells.append(table.cellText(r, c));
+        m_columns[c]->setCentredItems(cells);
     }
 
     TxtGan5->setText(QString::number(table.won()));

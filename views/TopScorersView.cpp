@@ -12,6 +12,7 @@
 #include "ui/ColumnTable.h"
 #include "ui/Controls.h"
 #include "ui/DropDown.h"
+#include "ui/FrameTitle.h"
 #include "ui/Layout.h"
 #include "ui/ListBox.h"
 #include "ui/Picker.h"
@@ -152,7 +153,7 @@ void TopScorersView::onWholeSeason() {
 
 void TopScorersView::showScorers(const QString& caption, const std::optional<Condition>& rows) {
     clearScorers();
-    FraGoleadores->setTitle(caption);
+    FrameTitle::set(FraGoleadores, caption);
     if (!rows)
         return;
     const std::vector<Scorer> ranked = ScorerTally::ofGoalRows(m_state.RsJugador, *rows).ranked();
