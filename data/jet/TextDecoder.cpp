@@ -18,7 +18,7 @@ constexpr std::array<char16_t, 32> cp1252High = {
 
 TextDecoder::TextDecoder(bool jet4, TextPool& pool)
     : m_jet4(jet4)
-    , m_pool(pool) {}
+    , m_texts(pool) {}
 
 Value TextDecoder::text(const uchar* bytes, qsizetype length) {
     if (m_jet4 && length >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
@@ -35,7 +35,7 @@ Value TextDecoder::text(const uchar* bytes, qsizetype length) {
             m_buffer[i] = byte >= 0x80 && byte < 0xA0 ? cp1252High[byte - 0x80] : byte;
         }
     }
-    return m_pool.intern(m_buffer.data(), static_cast<qsizetype>(m_buffer.size()));
+    return m_texts.text(QStringView(m_buffer.data(), static_cast<qsizetype>(m_buffer.size())));
 }
 
 void TextDecoder::decodeCompressed(const uchar* bytes, qsizetype length) {

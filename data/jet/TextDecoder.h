@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "data/jet/TextPool.h"
+#include "data/jet/TextCache.h"
 
 #include <QString>
 #include <vector>
@@ -10,7 +10,8 @@ namespace jet {
 
 // Turns stored text into the pool's shared texts: Jet4's UTF-16LE, plain or in its compressed
 // form (a leading FF FE, then runs of one-byte and two-byte characters, each 00 byte switching
-// between them), and Jet3's Windows-1252 bytes. Decodes into one buffer it keeps.
+// between them), and Jet3's Windows-1252 bytes. Decodes into one buffer it keeps, and finds the
+// texts through a cache of its own.
 class TextDecoder {
 public:
     TextDecoder(bool jet4, TextPool& pool);
@@ -22,7 +23,7 @@ private:
     void decodeCompressed(const uchar* bytes, qsizetype length);
 
     bool m_jet4;
-    TextPool& m_pool;
+    TextCache m_texts;
     std::vector<char16_t> m_buffer;
 };
 
