@@ -27,11 +27,9 @@ void Table::appendRow(std::vector<Value> row) {
     ++m_rowCount;
 }
 
-Value* Table::appendEmptyRow() {
-    const size_t first = m_cells.size();
-    m_cells.resize(first + m_columns.size());
-    ++m_rowCount;
-    return m_cells.data() + first;
+void Table::appendEmptyRows(int rows) {
+    m_cells.resize(m_cells.size() + static_cast<size_t>(rows) * m_columns.size());
+    m_rowCount += rows;
 }
 
 void Table::reserveRows(int rows) {

@@ -34,9 +34,10 @@ public:
 
     const Value& at(int row, int column) const { return m_cells[row * m_columns.size() + column]; }
     void appendRow(std::vector<Value> row); // must hold columnCount() values
-    // Appends a row of Nulls and gives its first cell, for a reader that fills it in place;
-    // the pointer holds until the next row is added.
-    Value* appendEmptyRow();
+    // Appends rows of Nulls, for a reader that fills them in place.
+    void appendEmptyRows(int rows);
+    // A row's first cell, to fill it; the pointer holds until rows are added.
+    Value* rowCells(int row) { return m_cells.data() + row * m_columns.size(); }
     void reserveRows(int rows);
 
 private:

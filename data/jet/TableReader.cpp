@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/jet/TableReader.h"
 
+#include "data/OwnThread.h"
 #include "data/jet/Bytes.h"
 #include "data/jet/DatabaseFile.h"
+#include "data/jet/PageReader.h"
 #include "data/jet/UsageMap.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace jet {
 
@@ -15,44 +16,16 @@ namespace {
 constexpr uchar dataPageType = 0x01;
 constexpr int definitionPointerOffset = 4;
 
-// Jet's Numeric: a sign byte, then a 128-bit integer as four little-endian 32-bit words, the
-// most significant first; the column's scale places the decimal point.
-double numericValue(const uchar* stored, int scale) {
-    double value = 0;
-    for (int word = 0; word < 4; ++word)
-        value = value * 4294967296.0 + bytes::u32(stored + 1 + 4 * word);
-    for (int i = 0; i < scale; ++i)
-        value /= 10;
-    return (stored[0] & 0x80) ? -value : value;
-}
-
-// A replication ID as Access shows it: {00112233-4455-6677-8899-AABBCCDDEEFF}, its first three
-// groups stored little-endian.
-QString guidText(const uchar* b) {
-    static const char digits[] = "0123456789ABCDEF";
-    static const int order[16] = {3, 2, 1, 0, 5, 4, 7, 6, 8, 9, 10, 11, 12, 13, 14, 15};
-    QString text;
-    text.reserve(38);
-    text += QLatin1Char('{');
-    for (int i = 0; i < 16; ++i) {
-        if (i == 4 || i == 6 || i == 8 || i == 10)
-            text += QLatin1Char('-');
-        text += QLatin1Char(digits[b[order[i]] >> 4]);
-        text += QLatin1Char(digits[b[order[i]] & 0xF]);
-    }
-    text += QLatin1Char('}');
-    return text;
-}
+// A run takes at least this many pages, so that a thread is worth its start.
+constexpr size_t fewestPagesInRun = 48;
+constexpr int mostRuns = 4;
 
 } // namespace
 
 TableReader::TableReader(const DatabaseFile& file, const TableDefinition& definition, QString name)
     : m_file(file)
     , m_definition(definition)
-    , m_name(std::move(name))
-    , m_cracker(file.format(), definition)
-    , m_texts(file.format().jet4, file.texts())
-    , m_longValues(file) {}
+    , m_name(std::move(name)) {}
 
 QString TableReader::read(const std::vector<int>& chosen, std::vector<Column> columns,
                           Table& table) {
@@ -61,139 +34,100 @@ QString TableReader::read(const std::vector<int>& chosen, std::vector<Column> co
     if (!problem.isEmpty())
         return problem;
     table = Table(m_name, std::move(columns));
-    // Room for the rows declared, as far as the pages could hold them (a row takes at least
-    // its offset, its column count and a byte of null mask) and never more than twice the
-    // file's size: a damaged count must not make the reader ask for memory it will not use.
-    const quint64 possibleRows = static_cast<quint64>(pages.size()) * (m_file.pageSize() / 4);
-    const quint64 rowBytes = std::max<quint64>(1, table.columnCount() * sizeof(Value));
-    const quint64 affordableRows = 2 * static_cast<quint64>(m_file.size()) / rowBytes;
-    table.reserveRows(static_cast<int>(
-        std::min({static_cast<quint64>(m_definition.rowCount), possibleRows, affordableRows})));
-    m_rowsFound = 0;
-    m_lastTexts.assign(chosen.size(), LastText());
-    // Runs of neighbouring pages read are given back to the system in one call each.
-    constexpr quint32 longestRun = 256;
-    quint32 runStart = 0;
-    quint32 runLength = 0;
-    for (const quint32 page : pages) {
-        problem = readPage(page, chosen, table);
-        if (!problem.isEmpty())
-            return problem;
-        if (runLength > 0 && page == runStart + runLength && runLength < longestRun) {
-            ++runLength;
-            continue;
-        }
-        m_file.release(runStart, runLength);
-        runStart = page;
-        runLength = 1;
-    }
-    m_file.release(runStart, runLength);
-    if (m_rowsFound < m_definition.rowCount)
+    std::vector<int> firstRows;
+    QString pagesProblem = countRows(pages, firstRows);
+    // Only rows counted on pages found sound are ever made: no more than the declared count.
+    table.appendEmptyRows(firstRows.back());
+    const std::span<const quint32> sound(pages.data(), firstRows.size() - 1);
+    // A row that cannot be read comes before what ended the pages.
+    if (QString rowProblem = readRows(sound, firstRows, chosen, table); !rowProblem.isEmpty())
+        return rowProblem;
+    if (!pagesProblem.isEmpty())
+        return pagesProblem;
+    if (static_cast<quint32>(table.rowCount()) < m_definition.rowCount)
         return m_file.damaged(QStringLiteral("faltan filas de la tabla «%1»").arg(m_name));
     return QString();
 }
 
-QString TableReader::readPage(quint32 number, const std::vector<int>& chosen, Table& table) {
-    const uchar* page = m_file.page(number);
-    if (page[0] != dataPageType || bytes::u32(page + definitionPointerOffset) != m_definition.page)
-        return m_file.damaged(
-            QStringLiteral("el mapa de páginas de la tabla «%1» lista una página que no es suya")
-                .arg(m_name));
-    const PageRows rows(page, m_file.format());
-    QString badRow =
-        m_file.damaged(QStringLiteral("una fila de la tabla «%1» no se puede leer").arg(m_name));
-    if (!rows.valid())
-        return badRow;
-    for (int r = 0; r < rows.count(); ++r) {
-        RowSlot slot;
-        if (!rows.row(r, slot))
-            return badRow;
-        if (slot.skipped())
-            continue;
-        if (++m_rowsFound > m_definition.rowCount)
+QString TableReader::countRows(const std::vector<quint32>& pages,
+                               std::vector<int>& firstRows) const {
+    firstRows.assign(1, 0);
+    quint32 rows = 0;
+    for (const quint32 number : pages) {
+        const uchar* page = m_file.page(number);
+        if (page[0] != dataPageType ||
+            bytes::u32(page + definitionPointerOffset) != m_definition.page)
             return m_file.damaged(
-                QStringLiteral("la tabla «%1» tiene más filas de las que declara").arg(m_name));
-        if (!m_cracker.crack(slot, m_fields))
-            return badRow;
-        Value* cells = table.appendEmptyRow();
-        for (size_t c = 0; c < chosen.size(); ++c) {
-            QString why;
-            if (!decode(m_definition.columns[chosen[c]], slot.data, m_fields[chosen[c]],
-                        m_lastTexts[c], cells[c], why))
-                return m_file.damaged(
-                    QStringLiteral("%1 en la tabla «%2»")
-                        .arg(why.isEmpty() ? QStringLiteral("una fila no se puede leer") : why,
-                             m_name));
+                QStringLiteral(
+                    "el mapa de páginas de la tabla «%1» lista una página que no es suya")
+                    .arg(m_name));
+        // The rows met on a damaged page before the damage are read all the same.
+        const auto damaged = [&](const QString& why) {
+            firstRows.push_back(static_cast<int>(rows));
+            return m_file.damaged(why);
+        };
+        const PageRows slots(page, m_file.format());
+        if (!slots.valid())
+            return damaged(unreadableRow(m_name));
+        for (int r = 0; r < slots.count(); ++r) {
+            RowSlot slot;
+            if (!slots.row(r, slot))
+                return damaged(unreadableRow(m_name));
+            if (slot.skipped())
+                continue;
+            if (rows == m_definition.rowCount)
+                return damaged(
+                    QStringLiteral("la tabla «%1» tiene más filas de las que declara").arg(m_name));
+            ++rows;
         }
+        firstRows.push_back(static_cast<int>(rows));
     }
     return QString();
 }
 
-bool TableReader::decode(const ColumnDefinition& column, const uchar* row, const FieldBytes& field,
-                         LastText& last, Value& value, QString& why) {
-    const Type type = column.type();
-    if (type == Type::Boolean) {
-        value = Value::number(field.isNull ? 0 : 1);
-        return true;
+QString TableReader::readRows(std::span<const quint32> pages, const std::vector<int>& firstRows,
+                              const std::vector<int>& chosen, Table& table) const {
+    // The runs share out the rows evenly, each from a page of its own on.
+    const int runs = runsFor(pages.size(), chosen);
+    std::vector<size_t> starts = {0};
+    for (int run = 1; run < runs; ++run) {
+        const int row = static_cast<int>(static_cast<qint64>(firstRows.back()) * run / runs);
+        const auto page = static_cast<size_t>(
+            std::lower_bound(firstRows.begin(), firstRows.end() - 1, row) - firstRows.begin());
+        if (page > starts.back())
+            starts.push_back(page);
     }
-    if (field.isNull)
-        return true; // the cell is Null already
-    const uchar* at = row + field.start;
-    const int size = fixedSize(type);
-    if (field.length < size)
-        return false;
-    switch (type) {
-    case Type::Byte:
-        value = Value::number(at[0]);
-        break;
-    case Type::Integer:
-        value = Value::number(bytes::i16(at));
-        break;
-    case Type::Long:
-        value = Value::number(bytes::i32(at));
-        break;
-    case Type::Currency:
-        value = Value::number(static_cast<double>(bytes::i64(at)) / 10000);
-        break;
-    case Type::Single:
-        value = Value::number(bytes::f32(at));
-        break;
-    case Type::Double:
-    case Type::DateTime:
-        value = Value::number(bytes::f64(at));
-        break;
-    case Type::Numeric:
-        value = Value::number(numericValue(at, column.scale));
-        break;
-    case Type::Guid:
-        value = Value::text(guidText(at));
-        break;
-    case Type::Text:
-        if (field.length != last.length || std::memcmp(at, last.stored, field.length) != 0) {
-            last.stored = at;
-            last.length = field.length;
-            last.text = m_texts.text(at, field.length);
-        }
-        value = last.text;
-        break;
-    case Type::Binary:
-        value = Value::bytes(QByteArray(reinterpret_cast<const char*>(at), field.length));
-        break;
-    case Type::Memo:
-    case Type::Ole: {
-        const uchar* data = nullptr;
-        qsizetype length = 0;
-        if (!m_longValues.read(at, field.length, data, length, why))
-            return false;
-        value = type == Type::Memo
-                    ? m_texts.text(data, length)
-                    : Value::bytes(QByteArray(reinterpret_cast<const char*>(data), length));
-        break;
+    starts.push_back(pages.size());
+    const auto readRun = [&](size_t run) {
+        PageReader reader(m_file, m_definition, m_name);
+        const size_t first = starts[run];
+        const size_t end = starts[run + 1];
+        reader.read(pages.subspan(first, end - first), firstRows[first], firstRows[end], chosen,
+                    table);
+        return reader.problem();
+    };
+    std::vector<std::future<QString>> others;
+    for (size_t run = 1; run + 1 < starts.size(); ++run)
+        others.push_back(onOwnThread([&readRun, run] { return readRun(run); }));
+    QString problem = readRun(0);
+    // Runs go in the order of their rows: the first problem told is the first met reading on.
+    for (std::future<QString>& other : others) {
+        QString otherProblem = other.get();
+        if (problem.isEmpty())
+            problem = std::move(otherProblem);
     }
-    case Type::Boolean:
-        break;
+    return problem;
+}
+
+int TableReader::runsFor(size_t pageCount, const std::vector<int>& chosen) const {
+    // A long value's bytes count against the file's size in the order of the rows, so a table
+    // that has them is read in one run.
+    for (const int c : chosen) {
+        const Type type = m_definition.columns[c].type();
+        if (type == Type::Memo || type == Type::Ole)
+            return 1;
     }
-    return true;
+    return static_cast<int>(std::clamp<size_t>(pageCount / fewestPagesInRun, 1, mostRuns));
 }
 
 } // namespace jet

@@ -2,12 +2,10 @@
 #pragma once
 
 #include "data/Table.h"
-#include "data/jet/LongValueReader.h"
-#include "data/jet/RowCracker.h"
 #include "data/jet/TableDefinition.h"
-#include "data/jet/TextDecoder.h"
 
 #include <QString>
+#include <span>
 #include <vector>
 
 namespace jet {
@@ -16,7 +14,8 @@ class DatabaseFile;
 
 // Reads every row of one table into a Table, with the columns chosen, in the pages its usage
 // map lists. Each page must be a data page of this table, and the rows found must be the rows
-// the definition declares.
+// the definition declares. A large table is read in runs of pages side by side; what it holds,
+// and the problem told of a damaged one, are those of reading it page after page.
 class TableReader {
 public:
     TableReader(const DatabaseFile& file, const TableDefinition& definition, QString name);
@@ -26,27 +25,19 @@ public:
     QString read(const std::vector<int>& chosen, std::vector<Column> columns, Table& table);
 
 private:
-    // The last text each chosen column held, by its stored bytes: a column often repeats the
-    // text of the row before (a season, a matchday, a club), which then costs one comparison.
-    struct LastText {
-        const uchar* stored = nullptr;
-        int length = -1;
-        Value text;
-    };
-
-    QString readPage(quint32 number, const std::vector<int>& chosen, Table& table);
-    bool decode(const ColumnDefinition& column, const uchar* row, const FieldBytes& field,
-                LastText& last, Value& value, QString& why);
+    // Where each page's rows begin in the table, in the order of the pages, and the end of
+    // the last; the pages end at the first one found damaged, or at the row past the rows
+    // declared. The problem then, or an empty text.
+    QString countRows(const std::vector<quint32>& pages, std::vector<int>& firstRows) const;
+    // The pages' rows cracked and decoded; the problem of the first row that cannot be.
+    QString readRows(std::span<const quint32> pages, const std::vector<int>& firstRows,
+                     const std::vector<int>& chosen, Table& table) const;
+    // How many runs of pages to read side by side.
+    int runsFor(size_t pageCount, const std::vector<int>& chosen) const;
 
     const DatabaseFile& m_file;
     const TableDefinition& m_definition;
     QString m_name;
-    RowCracker m_cracker;
-    TextDecoder m_texts;
-    LongValueReader m_longValues;
-    std::vector<FieldBytes> m_fields;
-    std::vector<LastText> m_lastTexts;
-    quint32 m_rowsFound = 0;
 };
 
 } // namespace jet

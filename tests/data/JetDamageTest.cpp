@@ -29,6 +29,16 @@ std::vector<Table> clubs() {
     return {table};
 }
 
+// Enough clubs for equipos to take hundreds of pages, which are read in several runs.
+std::vector<Table> manyClubs() {
+    Table table(QStringLiteral("equipos"), {{QStringLiteral("clave"), ColumnType::Long},
+                                            {QStringLiteral("nombre"), ColumnType::Text, 50}});
+    for (int club = 1; club <= 20000; ++club)
+        table.appendRow(
+            {Value::number(club), Value::text(QStringLiteral("Club número %1").arg(club))});
+    return {table};
+}
+
 // Where Jet3 and Jet4 keep what the damages change.
 struct Layout {
     int pageSize;
@@ -54,6 +64,19 @@ int definitionPage(const QByteArray& file, const Layout& layout) {
             return page;
     }
     return -1;
+}
+
+// The data pages of the first user table, in the order of the file.
+std::vector<qsizetype> dataPages(const QByteArray& file, const Layout& layout) {
+    const int definition = definitionPage(file, layout);
+    std::vector<qsizetype> pages;
+    for (qsizetype page = 1; page * layout.pageSize < file.size(); ++page) {
+        const qsizetype at = page * layout.pageSize;
+        if (file[at] == 1 && qFromLittleEndian<quint32>(file.constData() + at + 4) ==
+                                 static_cast<quint32>(definition))
+            pages.push_back(page);
+    }
+    return pages;
 }
 
 void putU16(QByteArray& file, qsizetype at, int value) {
@@ -97,6 +120,20 @@ quint32 appendLoopingLongValuePage(QByteArray& file, const Layout& layout) {
     return page;
 }
 
+// Gives the first row of a data page more columns than its table has.
+void crackless(QByteArray& file, const Layout& layout, qsizetype page) {
+    const qsizetype at = page * layout.pageSize;
+    const int row =
+        qFromLittleEndian<quint16>(file.constData() + at + layout.rowCount + 2) & 0x1FFF;
+    file[at + row] = static_cast<char>(0xFF);
+    file[at + row + 1] = static_cast<char>(0xFF);
+}
+
+// Makes a data page look like a page of another table.
+void foreign(QByteArray& file, const Layout& layout, qsizetype page) {
+    putU32(file, page * layout.pageSize + 4, 1);
+}
+
 using Damage = std::function<void(QByteArray&, const Layout&, JetVersion)>;
 
 } // namespace
@@ -112,26 +149,37 @@ private Q_SLOTS:
     void initTestCase();
     void damage_data();
     void damage();
+    void damageInATableReadInRuns_data();
+    void damageInATableReadInRuns();
 
 private:
+    QByteArray soundFile(JetVersion version, const std::vector<Table>& tables);
+    void expectMessage(const QByteArray& file, const QString& expected);
+
     QTemporaryDir m_dir;
     QByteArray m_jet3;
     QByteArray m_jet4;
 };
 
+QByteArray JetDamageTest::soundFile(JetVersion version, const std::vector<Table>& tables) {
+    const QString path = m_dir.filePath(QStringLiteral("sound.mdb"));
+    const QString error = writeJetFile(path, tables, version);
+    if (!error.isEmpty())
+        qFatal("%s", qPrintable(error));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    // Sound, the file reads up to the league's second table.
+    const QString read = readLeagueFile(path).error;
+    if (!read.endsWith(QStringLiteral("falta la tabla «partidos».")))
+        qFatal("%s", qPrintable(read));
+    return file.readAll();
+}
+
 void JetDamageTest::initTestCase() {
     QVERIFY(m_dir.isValid());
-    for (const JetVersion version : {JetVersion::Jet3, JetVersion::Jet4}) {
-        const QString path = m_dir.filePath(QStringLiteral("sound.mdb"));
-        const QString error = writeJetFile(path, clubs(), version);
-        QVERIFY2(error.isEmpty(), qPrintable(error));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        (version == JetVersion::Jet3 ? m_jet3 : m_jet4) = file.readAll();
-        // Sound, the file reads up to the league's second table.
-        QVERIFY2(readLeagueFile(path).error.endsWith(QStringLiteral("falta la tabla «partidos».")),
-                 qPrintable(readLeagueFile(path).error));
-    }
+    m_jet3 = soundFile(JetVersion::Jet3, clubs());
+    m_jet4 = soundFile(JetVersion::Jet4, clubs());
 }
 
 void JetDamageTest::damage_data() {
@@ -201,6 +249,67 @@ void JetDamageTest::damage() {
     QFETCH(QString, expected);
     QByteArray file = version == JetVersion::Jet3 ? m_jet3 : m_jet4;
     damage(file, layoutOf(version), version);
+    expectMessage(file, expected);
+}
+
+// Whatever the runs, the message is the one of reading page after page: the first damage in
+// the order of the rows.
+void JetDamageTest::damageInATableReadInRuns_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("expected");
+
+    const QString unreadable =
+        QStringLiteral("está dañada: una fila de la tabla «equipos» no se puede leer.");
+    const std::vector<std::tuple<const char*, Damage, QString>> damages = {
+        {"a row of the first page, and a page of another table last",
+         [](QByteArray& file, const Layout& layout, JetVersion) {
+             const std::vector<qsizetype> pages = dataPages(file, layout);
+             crackless(file, layout, pages.front());
+             foreign(file, layout, pages.back());
+         },
+         unreadable},
+        {"a page of another table last",
+         [](QByteArray& file, const Layout& layout, JetVersion) {
+             foreign(file, layout, dataPages(file, layout).back());
+         },
+         QStringLiteral("está dañada: el mapa de páginas de la tabla «equipos» lista una página "
+                        "que no es suya.")},
+        {"a row of the last page, and one row more declared",
+         [](QByteArray& file, const Layout& layout, JetVersion) {
+             crackless(file, layout, dataPages(file, layout).back());
+             putU32(file, definitionPage(file, layout) * layout.pageSize + layout.declaredRows,
+                    20001);
+         },
+         unreadable},
+        {"one row fewer declared",
+         [](QByteArray& file, const Layout& layout, JetVersion) {
+             putU32(file, definitionPage(file, layout) * layout.pageSize + layout.declaredRows,
+                    19999);
+         },
+         QStringLiteral("está dañada: la tabla «equipos» tiene más filas de las que declara.")},
+    };
+    for (const JetVersion version : {JetVersion::Jet3, JetVersion::Jet4}) {
+        const QByteArray sound = soundFile(version, manyClubs());
+        // Otherwise the table would be read in one run.
+        QVERIFY(dataPages(sound, layoutOf(version)).size() >= 200);
+        for (const auto& [name, damage, expected] : damages) {
+            QByteArray file = sound;
+            damage(file, layoutOf(version), version);
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(
+                version == JetVersion::Jet3 ? QStringLiteral("Jet3") : QStringLiteral("Jet4"),
+                QString::fromLatin1(name))))
+                << file << expected;
+        }
+    }
+}
+
+void JetDamageTest::damageInATableReadInRuns() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, expected);
+    expectMessage(file, expected);
+}
+
+void JetDamageTest::expectMessage(const QByteArray& file, const QString& expected) {
     const QString path = m_dir.filePath(QStringLiteral("damaged.mdb"));
     QFile out(path);
     QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
