@@ -88,7 +88,10 @@ Positions RecordSetIndex::find(const Condition& condition, const std::vector<int
     if (!condition.node())
         return Positions();
     m_order = &order;
-    return find(*condition.node());
+    Positions found = find(*condition.node());
+    // They take a number per row, too much to keep beside every record set.
+    m_distinct.clear();
+    return found;
 }
 
 Positions RecordSetIndex::find(const Condition::Node& node) {
@@ -189,13 +192,21 @@ const std::vector<qint32>& RecordSetIndex::index(const Key& key) {
     const auto found = m_indexes.find(key);
     if (found != m_indexes.end())
         return found->second;
-    std::vector<qint32> built =
-        key.by == Key::By::TextForm ? buildTextIndex(key) : buildNumberIndex(key);
+    const ColumnValues& distinct = distinctValues(key.column);
+    std::vector<qint32> built = key.by == Key::By::TextForm ? buildTextIndex(key, distinct)
+                                                            : buildNumberIndex(key, distinct);
     return m_indexes.emplace(key, std::move(built)).first->second;
 }
 
-std::vector<qint32> RecordSetIndex::buildTextIndex(const Key& key) const {
-    const ColumnValues distinct(*m_table, key.column);
+const ColumnValues& RecordSetIndex::distinctValues(int column) {
+    const auto found = m_distinct.find(column);
+    if (found != m_distinct.end())
+        return found->second;
+    return m_distinct.try_emplace(column, *m_table, column).first->second;
+}
+
+std::vector<qint32> RecordSetIndex::buildTextIndex(const Key& key,
+                                                   const ColumnValues& distinct) const {
     const size_t count = distinct.values().size();
     std::vector<QStringView> forms(count);
     std::vector<QString> numberTexts; // the text forms of numbers, kept while sorting
@@ -234,8 +245,8 @@ std::vector<qint32> RecordSetIndex::buildTextIndex(const Key& key) const {
     return layOut(distinct, groupOf, static_cast<quint32>(group + 1));
 }
 
-std::vector<qint32> RecordSetIndex::buildNumberIndex(const Key& key) const {
-    const ColumnValues distinct(*m_table, key.column);
+std::vector<qint32> RecordSetIndex::buildNumberIndex(const Key& key,
+                                                     const ColumnValues& distinct) const {
     const size_t count = distinct.values().size();
     std::vector<double> numbers(count);
     std::vector<qint32> byNumber;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "data/ColumnValues.h"
 #include "data/Condition.h"
 
 #include <QtGlobal>
@@ -9,7 +10,6 @@
 #include <optional>
 #include <vector>
 
-class ColumnValues;
 class Table;
 
 // Record-set positions in ascending order: a run of one index, or a list of their own.
@@ -66,8 +66,10 @@ private:
     Positions findNumber(const Key& key, double number);
     Positions onlyTextCells(const Positions& positions, int column) const;
     const std::vector<qint32>& index(const Key& key);
-    std::vector<qint32> buildTextIndex(const Key& key) const;
-    std::vector<qint32> buildNumberIndex(const Key& key) const;
+    // The distinct values of a column, found once for every index a search builds on it.
+    const ColumnValues& distinctValues(int column);
+    std::vector<qint32> buildTextIndex(const Key& key, const ColumnValues& distinct) const;
+    std::vector<qint32> buildNumberIndex(const Key& key, const ColumnValues& distinct) const;
     std::vector<qint32> layOut(const ColumnValues& values, const std::vector<qint32>& groupOf,
                                quint32 groupCount) const;
     std::optional<double> numberKey(const Key& key, int position) const;
@@ -76,5 +78,6 @@ private:
     const Table* m_table;
     const std::vector<int>* m_order = nullptr; // the current find's order
     std::map<Key, std::vector<qint32>> m_indexes;
+    std::map<int, ColumnValues> m_distinct; // while one find builds indexes
     std::map<int, CellKinds> m_cellKinds;
 };
