@@ -15,10 +15,18 @@ void appendOnce(QStringList& names, const QString& name) {
 
 } // namespace
 
-PlayerNames::PlayerNames(RecordSet& RsJugadoreNombre) {
+PlayerNames::PlayerNames(const RecordSet& RsJugadoreNombre) {
     const int nombre = RsJugadoreNombre.column(u"nombre");
-    for (RsJugadoreNombre.moveFirst(); !RsJugadoreNombre.eof(); RsJugadoreNombre.moveNext()) {
-        const Value& value = RsJugadoreNombre.at(nombre);
+    if (nombre < 0)
+        return;
+    const Table& rows = RsJugadoreNombre.table();
+    const void* last = nullptr;
+    for (int position = 0; position < RsJugadoreNombre.rowCount(); ++position) {
+        const Value& value = rows.at(RsJugadoreNombre.tableRow(position), nombre);
+        // A player's rows follow each other: a row of the name before adds nothing.
+        if (value.sharedCopy() && value.sharedCopy() == last)
+            continue;
+        last = value.sharedCopy();
         // A Null name begins with nothing, and an empty one is no name to pick.
         if (value.isNull())
             continue;
@@ -36,7 +44,7 @@ QStringList PlayerNames::beginningWith(const QString& typed) const {
     if (typed.isEmpty())
         return names;
     const QString folded = TextMatch::foldCase(typed);
-    const QStringList candidates = m_namesByFirstUnit.value(folded.front().unicode());
+    QStringList candidates = m_namesByFirstUnit.value(folded.front().unicode());
     if (folded.size() == 1)
         return candidates;
     // One name's rows may stand apart among all the names (a name that sorts as its equal

@@ -12,7 +12,7 @@ class RecordSet;
 class PlayerNames {
 public:
     PlayerNames() = default; // of no league
-    explicit PlayerNames(RecordSet& RsJugadoreNombre);
+    explicit PlayerNames(const RecordSet& RsJugadoreNombre);
 
     // The names that begin with the typed text, without regard to case, taken literally;
     // each once, in order. An empty typed text gives nothing.
