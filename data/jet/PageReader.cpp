@@ -39,6 +39,9 @@ QString guidText(const uchar* b) {
     return text;
 }
 
+// Texts looked up in a column before it can be told to be a column of keys.
+constexpr int textsToTellKeys = 256;
+
 } // namespace
 
 QString unreadableRow(const QString& table) {
@@ -144,7 +147,13 @@ bool PageReader::decode(const ColumnDefinition& column, const uchar* row, const 
         if (field.length != last.length || std::memcmp(at, last.stored, field.length) != 0) {
             last.stored = at;
             last.length = field.length;
-            last.text = m_texts.text(at, field.length);
+            // A column whose first texts were each new is a column of keys, whose texts no
+            // other table holds: they stay out of the pool every reader waits on.
+            const bool pooled = last.lookedUp < textsToTellKeys || last.newTexts < last.lookedUp;
+            const size_t met = m_texts.distinctTexts();
+            last.text = m_texts.text(at, field.length, pooled);
+            ++last.lookedUp;
+            last.newTexts += m_texts.distinctTexts() > met ? 1 : 0;
         }
         value = last.text;
         break;

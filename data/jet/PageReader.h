@@ -40,6 +40,8 @@ private:
         const uchar* stored = nullptr;
         int length = -1;
         Value text;
+        int lookedUp = 0; // texts looked up, and how many of them were new to the reader
+        int newTexts = 0;
     };
 
     bool fail(const QString& why);

@@ -5,11 +5,13 @@
 
 namespace jet {
 
-Value TextCache::text(QStringView text) {
+Value TextCache::text(QStringView text, bool pooled) {
     if (text.isEmpty())
         return m_pool.intern(text, 0);
     const size_t hash = qHash(text);
-    return m_texts.findOrAdd(text, hash, [&] { return m_pool.intern(text, hash); });
+    return m_texts.findOrAdd(text, hash, [&] {
+        return pooled ? m_pool.intern(text, hash) : Value::text(m_characters.copy(text));
+    });
 }
 
 } // namespace jet

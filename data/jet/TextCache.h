@@ -15,12 +15,17 @@ public:
     explicit TextCache(TextPool& pool)
         : m_pool(pool) {}
 
-    // The shared text value.
-    Value text(QStringView text);
+    // The shared text value. A text met for the first time is taken from the pool, or with
+    // `pooled` false made here, a copy the other readers do not share: for the texts of a
+    // column that holds a text of its own in every row (a key), which the pool would not hold.
+    Value text(QStringView text, bool pooled = true);
+    // How many distinct texts it has met.
+    size_t size() const { return m_texts.size(); }
 
 private:
     TextPool& m_pool;
     TextSlots m_texts;
+    TextBlocks m_characters; // of the texts made here
 };
 
 } // namespace jet

@@ -20,7 +20,7 @@ TextDecoder::TextDecoder(bool jet4, TextPool& pool)
     : m_jet4(jet4)
     , m_texts(pool) {}
 
-Value TextDecoder::text(const uchar* bytes, qsizetype length) {
+Value TextDecoder::text(const uchar* bytes, qsizetype length, bool pooled) {
     if (m_jet4 && length >= 2 && bytes[0] == 0xFF && bytes[1] == 0xFE) {
         decodeCompressed(bytes + 2, length - 2);
     } else if (m_jet4) {
@@ -35,7 +35,8 @@ Value TextDecoder::text(const uchar* bytes, qsizetype length) {
             m_buffer[i] = byte >= 0x80 && byte < 0xA0 ? cp1252High[byte - 0x80] : byte;
         }
     }
-    return m_texts.text(QStringView(m_buffer.data(), static_cast<qsizetype>(m_buffer.size())));
+    return m_texts.text(QStringView(m_buffer.data(), static_cast<qsizetype>(m_buffer.size())),
+                        pooled);
 }
 
 void TextDecoder::decodeCompressed(const uchar* bytes, qsizetype length) {

@@ -16,8 +16,10 @@ class TextDecoder {
 public:
     TextDecoder(bool jet4, TextPool& pool);
 
-    // The shared text value.
-    Value text(const uchar* bytes, qsizetype length);
+    // The shared text value; see TextCache for `pooled`.
+    Value text(const uchar* bytes, qsizetype length, bool pooled = true);
+    // How many distinct texts it has decoded.
+    size_t distinctTexts() const { return m_texts.size(); }
 
 private:
     void decodeCompressed(const uchar* bytes, qsizetype length);

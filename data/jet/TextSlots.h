@@ -34,6 +34,9 @@ public:
         }
     }
 
+    // How many texts it holds.
+    size_t size() const { return m_count; }
+
 private:
     struct Slot {
         size_t hash = 0;
