@@ -49,7 +49,7 @@ QStringList PlayerNames::beginningWith(const QString& typed) const {
         return candidates;
     // One name's rows may stand apart among all the names (a name that sorts as its equal
     // between them) and meet among the matching ones: kept once there too.
-    for (const QString& name : candidates) {
+    for (const QString& name : std::as_const(candidates)) {
         if (TextMatch::startsWithFolded(name, folded))
             appendOnce(names, name);
     }
