@@ -8,26 +8,24 @@
 template <typename Step> ScorerTally ScorerTally::ofWalk(RecordSet& RsJugador, Step step) {
     ScorerTally tally;
     // Each row's scorer and goals come from the two columns in order, read position after
-    // position instead of from rows all over the table. Equal names of a table share one copy,
-    // so a row's scorer is found by the address of its copy, and each copy's text is read and
-    // looked up once.
-    const std::vector<Value>& names = RsJugador.columnInOrder(RsJugador.column(u"nombre"));
+    // position instead of from rows all over the table. A row's scorer is one of the column's
+    // distinct names, found by its number in an array; each distinct name is read and looked up
+    // once.
+    const DistinctInOrder& names = RsJugador.distinctInOrder(RsJugador.column(u"nombre"));
     const std::vector<Value>& goalCells = RsJugador.columnInOrder(RsJugador.column(u"gol"));
-    QHash<const void*, int> slotOfCopy;
+    constexpr int unseen = -2;
+    std::vector<int> slotOfName(names.values.size(), unseen);
     for (bool found = step(true); found; found = step(false)) {
         const size_t position = static_cast<size_t>(RsJugador.position());
-        const Value& name = names[position];
-        const int goals = static_cast<int>(goalCells[position].toNumber());
-        if (!name.isText()) {
-            tally.add(name.toText(), goals);
-            continue;
-        }
-        const void* copy = name.sharedCopy();
-        auto slot = slotOfCopy.constFind(copy);
-        if (slot == slotOfCopy.constEnd())
-            slot = slotOfCopy.insert(copy, tally.slotOf(name.toText()));
-        if (*slot >= 0)
-            tally.m_scorers[*slot].goals += goals;
+        const qint32 name = names.ofPosition[position];
+        if (name < 0)
+            continue; // Null: no scorer
+        int& slot = slotOfName[static_cast<size_t>(name)];
+        if (slot == unseen)
+            slot = tally.slotOf(names.values[static_cast<size_t>(name)]->toText());
+        if (slot >= 0)
+            tally.m_scorers[static_cast<size_t>(slot)].goals +=
+                static_cast<int>(goalCells[position].toNumber());
     }
     return tally;
 }

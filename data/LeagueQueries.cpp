@@ -57,8 +57,8 @@ struct LeagueQueries::Building {
         // The scorer tallies read each goal row's scorer and goals from the columns in order.
         jugador = build(tableOf, u"jugador"_qs, {"temp", "jorn", "equipo"}, [any](RecordSet& set) {
             set.findFirst(goalsOfClubInMatchday(any, any, 0) || goalsOfPlayer(any));
-            for (const char16_t* field : {u"nombre", u"gol"})
-                set.columnInOrder(set.column(field));
+            set.distinctInOrder(set.column(u"nombre"));
+            set.columnInOrder(set.column(u"gol"));
         });
         jugadoreAnos =
             build(tableOf, u"jugadore"_qs, {"anos", "equipo", "nombre"}, [any](RecordSet& set) {

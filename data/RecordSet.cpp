@@ -134,6 +134,22 @@ const std::vector<Value>& RecordSet::columnInOrder(int column) {
     return *cells;
 }
 
+const DistinctInOrder& RecordSet::distinctInOrder(int column) {
+    std::shared_ptr<const DistinctInOrder>& distinct = m_distinctInOrder[std::max(column, -1)];
+    if (!distinct) {
+        auto made = std::make_shared<DistinctInOrder>();
+        made->ofPosition.assign(m_order.size(), ColumnValues::null);
+        if (column >= 0) {
+            const ColumnValues values(*m_table, column);
+            for (size_t position = 0; position < m_order.size(); ++position)
+                made->ofPosition[position] = values.ofRow()[static_cast<size_t>(m_order[position])];
+            made->values = values.values();
+        }
+        distinct = std::move(made);
+    }
+    return *distinct;
+}
+
 Value RecordSet::field(QStringView name) const {
     if (eof())
         return Value();

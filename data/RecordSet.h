@@ -17,6 +17,13 @@ struct SortKey {
     TextOrder order = TextOrder::Keys; // of its texts
 };
 
+// One column's distinct values in a record set's order: each position's value as the index of
+// one cell holding it, so that a walk can count by value in a plain array.
+struct DistinctInOrder {
+    std::vector<qint32> ofPosition;   // an index into values, or -1 for Null
+    std::vector<const Value*> values; // one cell of each distinct value
+};
+
 // A read-only, ordered view over one table with a current row, searched with conditions.
 // Rows come in the order of the sort keys: texts in each key's order (keys or names), numbers
 // numerically and before texts, Null before every value; rows that compare equal keep the
@@ -54,6 +61,9 @@ public:
     // many rows reads a position's cell there, one after another, instead of from all over
     // the table. All Null for -1.
     const std::vector<Value>& columnInOrder(int column);
+    // The same column's distinct values (as ColumnValues tells them apart), made on first use
+    // and kept. All Null for -1.
+    const DistinctInOrder& distinctInOrder(int column);
     // The current row's place in the order; rowCount() without a current row.
     int position() const { return m_position; }
 
@@ -82,4 +92,5 @@ private:
     Positions m_walkedRows;
     const qint32* m_walkedNext = nullptr; // the walked row after the one found last
     std::map<int, std::shared_ptr<const std::vector<Value>>> m_columnsInOrder;
+    std::map<int, std::shared_ptr<const DistinctInOrder>> m_distinctInOrder;
 };

@@ -17,6 +17,7 @@ private Q_SLOTS:
     void findWalksEachMatchOnceInOrder();
     void findWithoutMatch();
     void columnInOrderHoldsEachPositionsCell();
+    void distinctInOrderNamesEachPositionsValue();
     void moveWalksAllRows();
     void emptyTableIsAtEnd();
     void fieldNamesIgnoreCase();
@@ -156,6 +157,28 @@ void RecordSetTest::columnInOrderHoldsEachPositionsCell() {
     const std::vector<Value>& missing = records.columnInOrder(records.column(u"falta"));
     QCOMPARE(missing.size(), size_t(4));
     QVERIFY(std::all_of(missing.begin(), missing.end(), [](const Value& v) { return v.isNull(); }));
+}
+
+// A walk counts by value at its position: the index of a cell holding the value it would read,
+// -1 for Null; a column that is not there is all Null.
+void RecordSetTest::distinctInOrderNamesEachPositionsValue() {
+    const Table table =
+        memoryTable(QStringLiteral("t"), {"nombre", "#n"},
+                    {{"c", "#2"}, {"~", "#1"}, {"a", "#3"}, {"c", "#2"}, {"b", "#1"}});
+    RecordSet records(table, {{QStringLiteral("n")}});
+    const DistinctInOrder& names = records.distinctInOrder(records.column(u"nombre"));
+    QCOMPARE(names.ofPosition.size(), size_t(5));
+    QStringList read;
+    for (records.moveFirst(); !records.eof(); records.moveNext()) {
+        const qint32 value = names.ofPosition[static_cast<size_t>(records.position())];
+        QCOMPARE(value < 0, records.field(u"nombre").isNull());
+        read.append(value < 0 ? QStringLiteral("~")
+                              : shownValue(*names.values[static_cast<size_t>(value)]));
+    }
+    QCOMPARE(read, (QStringList{"~", "b", "c", "c", "a"}));
+    const DistinctInOrder& missing = records.distinctInOrder(records.column(u"falta"));
+    QCOMPARE(missing.ofPosition, std::vector<qint32>(5, -1));
+    QVERIFY(missing.values.empty());
 }
 
 void RecordSetTest::moveWalksAllRows() {
