@@ -152,16 +152,22 @@ void TopScorersView::onWholeSeason() {
 }
 
 void TopScorersView::showScorers(const QString& caption, const std::optional<Condition>& rows) {
-    clearScorers();
     FrameTitle::set(FraGoleadores, caption);
-    if (!rows)
-        return;
-    const std::vector<Scorer> ranked = ScorerTally::ofGoalRows(m_state.RsJugador, *rows).ranked();
+    std::vector<Scorer> ranked;
+    if (rows)
+        ranked = ScorerTally::ofGoalRows(m_state.RsJugador, *rows).ranked();
+    // Each list filled in one go: an item added at a time is a row inserted into the view.
+    std::array<QStringList, ScorerColumns::pairCount> names;
+    std::array<QStringList, ScorerColumns::pairCount> goals;
     const int listed = std::min(static_cast<int>(ranked.size()), ScorerColumns::listedRows);
     for (int row = 0; row < listed; ++row) {
-        const ColumnPair& pair = m_pairs[ScorerColumns::pairOfRow(row)];
-        pair.names->addItem(ranked[row].name);
-        pair.goals->addItem(QString::number(ranked[row].goals));
+        const int pair = ScorerColumns::pairOfRow(row);
+        names[pair].append(ranked[row].name);
+        goals[pair].append(QString::number(ranked[row].goals));
+    }
+    for (int pair = 0; pair < ScorerColumns::pairCount; ++pair) {
+        m_pairs[pair].names->setItems(names[pair]);
+        m_pairs[pair].goals->setItems(goals[pair]);
     }
 }
 
