@@ -61,10 +61,10 @@ bool PageReader::read(std::span<const quint32> pages, int firstRow, int endRow,
                       const std::vector<int>& chosen, Table& table) {
     m_lastTexts.assign(chosen.size(), LastText());
     int row = firstRow;
-    // Runs of neighbouring pages read are given back to the system in one call each.
-    constexpr quint32 longestRun = 256;
-    quint32 runStart = 0;
-    quint32 runLength = 0;
+    // Neighbouring pages read are given back to the system together, up to 256 in a call.
+    constexpr quint32 mostReleased = 256;
+    quint32 releaseStart = 0;
+    quint32 releaseLength = 0;
     for (const quint32 number : pages) {
         if (row >= endRow)
             break;
@@ -85,15 +85,16 @@ bool PageReader::read(std::span<const quint32> pages, int firstRow, int endRow,
             }
             ++row;
         }
-        if (runLength > 0 && number == runStart + runLength && runLength < longestRun) {
-            ++runLength;
+        if (releaseLength > 0 && number == releaseStart + releaseLength &&
+            releaseLength < mostReleased) {
+            ++releaseLength;
             continue;
         }
-        m_file.release(runStart, runLength);
-        runStart = number;
-        runLength = 1;
+        m_file.release(releaseStart, releaseLength);
+        releaseStart = number;
+        releaseLength = 1;
     }
-    m_file.release(runStart, runLength);
+    m_file.release(releaseStart, releaseLength);
     return true;
 }
 
