@@ -6,6 +6,8 @@
 namespace jet {
 
 QString TextBlocks::copy(QStringView text) {
+    if (text.isEmpty())
+        return QString();
     // Each copy ends in a null, as a QString's own data does.
     const qsizetype room = text.size() + 1;
     if (room > blockSize / 8)
