@@ -4,6 +4,10 @@
 // The measures every view lays its controls out with, in twips.
 namespace Layout {
 
+// The room a view of the league-history tabs fills on its page.
+constexpr int pageWidth = 19850;
+constexpr int pageHeight = 9700;
+
 // Space between a frame's edge and its controls.
 constexpr int margin = 120;
 // Where the first row of controls of a captioned frame stands.

@@ -10,6 +10,7 @@
 #include "ui/Chart.h"
 #include "ui/Controls.h"
 #include "ui/HeadedColumns.h"
+#include "ui/Layout.h"
 #include "ui/ListBox.h"
 #include "ui/Picker.h"
 #include "ui/Twips.h"
@@ -18,15 +19,12 @@
 #include <algorithm>
 #include <limits>
 
+using namespace Layout;
+
 namespace {
 
 // Layout in twips: the two charts one above the other, over the same seasons at the same
 // places; the picker beside them, the records below.
-constexpr int margin = 120;
-constexpr int headerTop = 300;
-constexpr int boxHeight = 330;
-constexpr int pageWidth = 19850;
-constexpr int pageHeight = 9700;
 constexpr int pickerWidth = 4400;
 constexpr int chartsLeft = pickerWidth + 100;
 constexpr int chartsWidth = pageWidth - chartsLeft;

@@ -9,19 +9,20 @@
 #include "ui/BusyCursor.h"
 #include "ui/Controls.h"
 #include "ui/HeadedColumns.h"
+#include "ui/Layout.h"
 #include "ui/ListBox.h"
 #include "ui/Twips.h"
 
 #include <QGroupBox>
 #include <QPushButton>
 
+using namespace Layout;
+
 namespace {
 
 // Layout in twips: four tables side by side under the button.
-constexpr int margin = 120;
-constexpr int headerTop = 300;
 constexpr int framesTop = 560;
-constexpr int frameHeight = 9700 - framesTop;
+constexpr int frameHeight = pageHeight - framesTop;
 constexpr int listHeight = frameHeight - headerTop - 400;
 constexpr int scorersWidth = 4300;
 constexpr int seasonsWidth = 3300;

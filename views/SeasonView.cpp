@@ -13,6 +13,7 @@
 #include "ui/Controls.h"
 #include "ui/DropDown.h"
 #include "ui/HeadedColumns.h"
+#include "ui/Layout.h"
 #include "ui/ListBox.h"
 #include "ui/TableExport.h"
 #include "ui/TextGrid.h"
@@ -25,22 +26,20 @@
 #include <QTableWidget>
 #include <algorithm>
 
+using namespace Layout;
+
 namespace {
 
 // Layout in twips. The table holds 22 clubs without scrolling; the grid scrolls.
-constexpr int margin = 120;
-constexpr int headerTop = 300;
-constexpr int headerHeight = 240;
-constexpr int boxHeight = 330;
-constexpr int listTop = headerTop + headerHeight + 20;
+constexpr int listTop = headerTop + headerHeight + headerGap;
 constexpr int tableTop = 950;
 constexpr int tableHeight = 5300;
 constexpr int listHeight = tableHeight - listTop - 120;
 constexpr int gridTop = tableTop + tableHeight + 50;
-constexpr int gridHeight = 9700 - gridTop;
+constexpr int gridHeight = pageHeight - gridTop;
 constexpr int leftWidth = 13400;
 constexpr int chartLeft = leftWidth + 100;
-constexpr int chartWidth = 19850 - chartLeft;
+constexpr int chartWidth = pageWidth - chartLeft;
 
 const QStringList venues = {QStringLiteral("Toda la tabla"), QStringLiteral("En casa"),
                             QStringLiteral("Fuera")};
@@ -184,7 +183,7 @@ void SeasonView::buildGrid() {
 void SeasonView::buildChart() {
     QGroupBox* FraGrafico =
         Controls::frame(this, "FraGrafico", QStringLiteral("Puesto tras cada Jornada"),
-                        {chartLeft, 0, chartWidth, 9700});
+                        {chartLeft, 0, chartWidth, pageHeight});
     ChtPuestos = new Chart(FraGrafico);
     ChtPuestos->setObjectName(QStringLiteral("ChtPuestos"));
     // Below the lines: beside them, long club names would leave the chart narrow and cut.
@@ -192,9 +191,9 @@ void SeasonView::buildChart() {
     Twips::place(ChtPuestos, {margin, headerTop, chartWidth - 2 * margin, 6500});
     Controls::label(FraGrafico, "LblClubesGrafico", QStringLiteral("Clubes en el gráfico"),
                     {margin, 6900, chartWidth - 2 * margin, headerHeight});
-    LstClubesGrafico = Controls::list(FraGrafico, "LstClubesGrafico",
-                                      {margin, 7160, chartWidth - 2 * margin, 9700 - 7160 - 120},
-                                      ListColour::Plain);
+    LstClubesGrafico = Controls::list(
+        FraGrafico, "LstClubesGrafico",
+        {margin, 7160, chartWidth - 2 * margin, pageHeight - 7160 - margin}, ListColour::Plain);
     LstClubesGrafico->setCheckable(true);
     connect(LstClubesGrafico, &ListBox::checkedChanged, this, &SeasonView::drawChart);
 }
