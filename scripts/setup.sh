@@ -18,6 +18,8 @@ if [[ ${1:-} == --test ]]; then
     packages+=(mdbtools libsqlite3-dev locales xvfb xauth x11-utils)
     # The package test builds a .deb: dpkg-shlibdeps finds the libraries it depends on.
     packages+=(dpkg-dev)
+    # The format test holds every source to the committed .clang-format.
+    packages+=(clang-format)
     # A Node.js from elsewhere brings its own npm, which Debian's npm package would conflict with.
     command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 fi

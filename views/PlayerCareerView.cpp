@@ -94,7 +94,8 @@ void PlayerCareerView::buildGoals() {
         groups.emplace_back(group.begin(), group.end());
     }
     ColumnTable::linkGroups(groups);
-    TableExport::columns(groups, {QStringLiteral("Temp"), QStringLiteral("Jorn"), QStringLiteral("Goles")});
+    TableExport::columns(groups,
+                         {QStringLiteral("Temp"), QStringLiteral("Jorn"), QStringLiteral("Goles")});
 
     Controls::label(Frame7, "LblTotalGoles", QStringLiteral("Total Goles"),
                     {summaryLeft, goalsTop, 1200, headerHeight});
