@@ -82,6 +82,13 @@ int KeptTextDelegate::textMargin(const QWidget* widget) {
     return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
 }
 
+void KeptTextDelegate::keepLayouts(const QStringList& texts, const QFont& font) const {
+    for (const QString& text : texts) {
+        if (!text.isEmpty())
+            layoutOf(text, font);
+    }
+}
+
 const QStaticText& KeptTextDelegate::layoutOf(const QString& text, const QFont& font) const {
     // The texts a view repeats are few; a bound keeps a view that shows many more (thousands
     // of names) from holding them all.

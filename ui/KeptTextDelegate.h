@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QHash>
 #include <QStaticText>
+#include <QStringList>
 #include <QStyledItemDelegate>
 
 // Paints an item's text from a layout kept by its text, for views that show the same short
@@ -17,6 +18,10 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+
+    // Lays out texts ahead of their first paint in `font`, so that painting them finds their
+    // layouts kept.
+    void keepLayouts(const QStringList& texts, const QFont& font) const;
 
     // The space the style leaves on each side of an item's text.
     static int textMargin(const QWidget* widget);

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QToolTip>
+#include <algorithm>
 
 namespace {
 
@@ -95,6 +96,18 @@ void ListBox::setItems(const QStringList& texts) {
 
 void ListBox::setCentredItems(const QStringList& texts) {
     m_model->setTexts(texts, true);
+}
+
+void ListBox::layOutAhead(const QStringList& texts) const {
+    const auto* delegate = dynamic_cast<const KeptTextDelegate*>(itemDelegate());
+    if (!delegate)
+        return;
+    // A row is at least a line of the font tall: these are all the rows that can show.
+    const qsizetype rows = viewport()->height() / std::max(1, fontMetrics().height()) + 1;
+    QStringList shown = texts.mid(0, rows);
+    // An item with a tab is painted without a kept layout.
+    shown.removeIf([](const QString& text) { return text.contains(u'\t'); });
+    delegate->keepLayouts(shown, font());
 }
 
 void ListBox::addItem(const QString& text) {

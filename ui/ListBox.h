@@ -30,6 +30,9 @@ public:
     void setItems(const QStringList& texts);
     // The same, with every item centred.
     void setCentredItems(const QStringList& texts);
+    // Lays out the texts of the rows that setItems(texts) would show first, so that showing
+    // them later paints from kept layouts: for a list filled at a moment when the user waits.
+    void layOutAhead(const QStringList& texts) const;
     void addItem(const QString& text);
     void addItems(const QStringList& texts);
     void clear();

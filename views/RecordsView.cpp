@@ -15,6 +15,8 @@
 
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTimer>
+#include <chrono>
 
 using namespace Layout;
 
@@ -70,6 +72,12 @@ RecordsView::RecordsView(WindowState& state, QWidget* parent)
             connect(list, &ListBox::clicked, this,
                     [this, table, list] { onMatchClicked(*table, list); });
     }
+    // Counted on cursors of their own from the moment the tab is built, soon after start-up,
+    // so that "Ver" has only the lists to fill; a "Ver" that comes sooner waits for the count.
+    m_counting =
+        onOwnThread([jugador = m_state.RsJugador, partidos = m_state.RsPartidos]() mutable {
+            return countRecords(jugador, partidos);
+        });
 }
 
 RecordsView::MatchTable RecordsView::buildMatches(const char* frameName, const QString& caption,
@@ -91,25 +99,53 @@ RecordsView::MatchTable RecordsView::buildMatches(const char* frameName, const Q
 void RecordsView::onShow() {
     const BusyCursor busy;
     if (!m_records)
-        m_records = m_counting.valid() ? m_counting.get()
-                                       : countRecords(m_state.RsJugador, m_state.RsPartidos);
-    for (std::size_t i = 0; i < m_scorers.size(); ++i)
-        m_scorers[i]->setItems(m_records->scorers[i]);
-    for (std::size_t i = 0; i < m_seasons.size(); ++i)
-        m_seasons[i]->setItems(m_records->seasons[i]);
-    fillMatches(m_wins, m_records->wins);
-    fillMatches(m_highest, m_records->highest);
+        m_records = m_counting.get();
+    for (const auto& [list, texts] : columns())
+        list->setItems(texts);
+    m_wins.matches = m_records->wins;
+    m_highest.matches = m_records->highest;
 }
 
 void RecordsView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // Counted while the tab is looked at, on cursors of their own, so that "Ver" has only
-    // the lists to fill; a "Ver" that comes sooner waits for the count.
-    if (!m_records && !m_counting.valid())
-        m_counting =
-            onOwnThread([jugador = m_state.RsJugador, partidos = m_state.RsPartidos]() mutable {
-                return countRecords(jugador, partidos);
-            });
+    // Laying out the texts is most of what their first paint costs: once counted, the texts
+    // "Ver" shows first are laid out while the user looks at the tab, after it is painted.
+    if (m_laidOutAhead || !counted())
+        return;
+    m_laidOutAhead = true;
+    QTimer::singleShot(0, this, [this] {
+        for (const auto& [list, texts] : columns())
+            list->layOutAhead(texts);
+    });
+}
+
+bool RecordsView::counted() {
+    if (!m_records && m_counting.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        m_records = m_counting.get();
+    return m_records.has_value();
+}
+
+std::vector<std::pair<ListBox*, QStringList>> RecordsView::columns() const {
+    std::vector<std::pair<ListBox*, QStringList>> columns;
+    for (std::size_t i = 0; i < m_scorers.size(); ++i)
+        columns.emplace_back(m_scorers[i], m_records->scorers[i]);
+    for (std::size_t i = 0; i < m_seasons.size(); ++i)
+        columns.emplace_back(m_seasons[i], m_records->seasons[i]);
+    for (const auto& [table, matches] :
+         {std::pair(&m_wins, &m_records->wins), std::pair(&m_highest, &m_records->highest)}) {
+        QStringList seasons;
+        QStringList matchdays;
+        QStringList texts;
+        for (const RecordMatch& record : *matches) {
+            seasons.append(record.season);
+            matchdays.append(QString::number(record.match.matchday));
+            texts.append(matchText(record.match, m_state.clubNames));
+        }
+        columns.emplace_back(table->lists[0], seasons);
+        columns.emplace_back(table->lists[1], matchdays);
+        columns.emplace_back(table->lists[2], texts);
+    }
+    return columns;
 }
 
 RecordsView::Records RecordsView::countRecords(RecordSet& RsJugador, RecordSet& RsPartidos) {
@@ -134,21 +170,6 @@ RecordsView::Records RecordsView::countRecords(RecordSet& RsJugador, RecordSet& 
     records.wins = biggestWins(league, matchCount);
     records.highest = highestScoringMatches(league, matchCount);
     return records;
-}
-
-void RecordsView::fillMatches(MatchTable& table, const std::vector<RecordMatch>& matches) {
-    QStringList seasons;
-    QStringList matchdays;
-    QStringList texts;
-    for (const RecordMatch& record : matches) {
-        seasons.append(record.season);
-        matchdays.append(QString::number(record.match.matchday));
-        texts.append(matchText(record.match, m_state.clubNames));
-    }
-    table.lists[0]->setItems(seasons);
-    table.lists[1]->setItems(matchdays);
-    table.lists[2]->setItems(texts);
-    table.matches = matches;
 }
 
 void RecordsView::onMatchClicked(const MatchTable& table, ListBox* list) {

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <future>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class ListBox;
@@ -43,10 +44,13 @@ private:
 
     MatchTable buildMatches(const char* frameName, const QString& caption, int left, int width,
                             const char* suffix);
-    void showEvent(QShowEvent* event) override;
     void onShow();
+    void showEvent(QShowEvent* event) override;
+    // Whether the records are counted; takes them over once they are.
+    bool counted();
+    // Each list with the texts "Ver" shows in it.
+    std::vector<std::pair<ListBox*, QStringList>> columns() const;
     static Records countRecords(RecordSet& RsJugador, RecordSet& RsPartidos);
-    void fillMatches(MatchTable& table, const std::vector<RecordMatch>& matches);
     void onMatchClicked(const MatchTable& table, ListBox* list);
 
     WindowState& m_state;
@@ -56,5 +60,6 @@ private:
     MatchTable m_wins;
     MatchTable m_highest;
     std::optional<Records> m_records;
-    std::future<Records> m_counting; // begun when the tab is first shown
+    std::future<Records> m_counting; // begun when the tab is built
+    bool m_laidOutAhead = false;
 };
