@@ -67,6 +67,10 @@ void showInLegend(QLegend* legend, QXYSeries* series, bool shown) {
 Chart::Chart(QWidget* parent)
     : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);
+    // A drawing anew moves items all over the chart. Repainted as the one rectangle around
+    // them rather than as a region of many, whose clipping took most of the time of the
+    // antialiased grid lines; the pixels are the same.
+    setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     auto* chart = new QChart;
     chart->setAnimationOptions(QChart::NoAnimation);
     chart->setTheme(QChart::ChartThemeLight);
