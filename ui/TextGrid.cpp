@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TextGrid.h"
 
+#include "ui/KeptSizeHeader.h"
 #include "ui/KeptTextDelegate.h"
 
-#include <QHash>
-#include <QHeaderView>
+#include <QEvent>
 #include <QtMath>
 #include <algorithm>
 
 TextGrid::TextGrid(QWidget* parent)
     : QTableWidget(parent) {
     setItemDelegate(new KeptTextDelegate(this));
+    setHorizontalHeader(new KeptSizeHeader(Qt::Horizontal, this));
+    setVerticalHeader(new KeptSizeHeader(Qt::Vertical, this));
 }
 
 void TextGrid::fitColumns() {
@@ -18,7 +20,8 @@ void TextGrid::fitColumns() {
     const QFontMetricsF metrics(font());
     // The text's margins, and the grid line as the view counts it in its own fitting.
     const int margins = 2 * KeptTextDelegate::textMargin(this) + (showGrid() ? 1 : 0);
-    QHash<QString, int> widths; // a grid repeats its texts: each measured once
+    if (m_widths.size() > 4096) // a bound, as seasons of other scores come and go
+        m_widths.clear();
     for (int column = 0; column < columnCount(); ++column) {
         int width = std::max(header->minimumSectionSize(), header->sectionSizeHint(column));
         for (int row = 0; row < rowCount(); ++row) {
@@ -26,11 +29,17 @@ void TextGrid::fitColumns() {
             if (!cell)
                 continue;
             const QString text = cell->text();
-            auto measured = widths.constFind(text);
-            if (measured == widths.constEnd())
-                measured = widths.insert(text, qCeil(metrics.horizontalAdvance(text)) + margins);
-            width = std::max(width, *measured);
+            auto measured = m_widths.constFind(text);
+            if (measured == m_widths.constEnd())
+                measured = m_widths.insert(text, qCeil(metrics.horizontalAdvance(text)));
+            width = std::max(width, *measured + margins);
         }
         header->resizeSection(column, width);
     }
+}
+
+void TextGrid::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        m_widths.clear();
+    QTableWidget::changeEvent(event);
 }

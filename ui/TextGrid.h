@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QTableWidget>
 
 // A grid of short texts, such as a season's scores. A grid repeats few texts, so each is laid
 // out once and kept, and its cells are painted from that layout; the columns are fitted to
 // their texts when asked, once the grid is filled, rather than measured again on each change.
+// The widths of the texts and the sizes of the headers' sections are kept from one filling to
+// the next, which shows mostly the same scores, names and numbers.
 class TextGrid : public QTableWidget {
     Q_OBJECT
 public:
@@ -14,4 +17,10 @@ public:
     // Each column as wide as its widest text or its header, and no narrower than the header's
     // minimum section size; the user may still widen or narrow them.
     void fitColumns();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QHash<QString, int> m_widths; // a text's width with its margins
 };
