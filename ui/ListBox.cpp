@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <algorithm>
@@ -91,11 +92,28 @@ int ListBox::count() const {
 }
 
 void ListBox::setItems(const QStringList& texts) {
-    m_model->setTexts(texts);
+    replaceItems(texts, false);
 }
 
 void ListBox::setCentredItems(const QStringList& texts) {
-    m_model->setTexts(texts, true);
+    replaceItems(texts, true);
+}
+
+void ListBox::replaceItems(const QStringList& texts, bool centred) {
+    // In place only where a reset would leave the list as it stands but for its texts: a list
+    // refilled with another season's table keeps many of its positions and numbers.
+    const int last = count() - 1;
+    if (texts.size() != count() || last < 0 || selectionModel()->hasSelection() ||
+        currentIndex().isValid() || m_marked.isValid() || verticalScrollBar()->value() != 0 ||
+        horizontalScrollBar()->value() != 0) {
+        m_model->setTexts(texts, centred);
+        return;
+    }
+    // The list takes the size of every item from its last one: laid out again when that changes.
+    const QSize lastSize = sizeHintForIndex(itemIndex(last));
+    m_model->replaceTexts(texts, centred);
+    if (sizeHintForIndex(itemIndex(last)) != lastSize)
+        scheduleDelayedItemsLayout();
 }
 
 void ListBox::layOutAhead(const QStringList& texts) const {

@@ -26,7 +26,9 @@ public:
     QString itemText(int index) const;
     QStringList items() const;
     int count() const;
-    // Replaces every item with `texts`, in one insertion and one repaint.
+    // Replaces every item with `texts`, in one insertion and one repaint; when the list holds
+    // as many items, nothing is selected or marked and it is scrolled to its start, only the
+    // items that change are drawn again.
     void setItems(const QStringList& texts);
     // The same, with every item centred.
     void setCentredItems(const QStringList& texts);
@@ -80,6 +82,7 @@ protected:
                                                          const QEvent* event) const override;
 
 private:
+    void replaceItems(const QStringList& texts, bool centred);
     bool textFits(const QModelIndex& index) const;
 
     ListBoxModel* m_model;

@@ -61,6 +61,20 @@ void ListBoxModel::setTexts(const QStringList& texts, bool centred) {
     endResetModel();
 }
 
+void ListBoxModel::replaceTexts(const QStringList& texts, bool centred) {
+    Q_ASSERT(texts.size() == m_texts.size());
+    const auto shown = static_cast<std::uint8_t>(centred ? Centred : 0);
+    for (int row = 0; row < texts.size(); ++row) {
+        std::uint8_t& bits = m_shown[static_cast<std::size_t>(row)];
+        if (m_texts[row] == texts[row] && bits == shown)
+            continue;
+        m_texts[row] = texts[row];
+        bits = shown;
+        const QModelIndex changed = index(row);
+        Q_EMIT dataChanged(changed, changed);
+    }
+}
+
 void ListBoxModel::append(const QStringList& texts) {
     if (texts.isEmpty())
         return;

@@ -21,6 +21,9 @@ public:
     const QStringList& texts() const { return m_texts; }
     // Every row anew, in one reset; with `centred`, each row drawn centred.
     void setTexts(const QStringList& texts, bool centred = false);
+    // As many rows as there are, each row that differs changed in place: only those are drawn
+    // again. Rows start unticked and unflagged, as after setTexts().
+    void replaceTexts(const QStringList& texts, bool centred = false);
     void append(const QStringList& texts);
     void setText(int row, const QString& text);
 

@@ -247,11 +247,12 @@ QString SeasonView::clubName(const QString& key) const {
 }
 
 void SeasonView::showTable() {
-    for (ListBox* list : m_table)
-        list->clear();
     LblComprobacion->clear();
-    if (m_matches.empty())
+    if (m_matches.empty()) {
+        for (ListBox* list : m_table)
+            list->clear();
         return;
+    }
     StandingsOptions options;
     options.season = CmbTemporada->text().toInt();
     options.lastMatchday = matchday();
