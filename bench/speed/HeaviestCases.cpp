@@ -133,8 +133,11 @@ HeaviestCases::HeaviestCases(const LeagueDatabase& database)
     for (const auto& [clubSeason, count] : matchSides(QString()))
         clubMatches[clubSeason.section(u'|', 0, 0)] += count;
     clubMostMatches = most(clubMatches);
-    seasonMostMatches =
-        most(countRows(matches, [&](const Table& t, int row) { return partido(t, row).left(4); }));
+    std::map<QString, int> matchesOfSeasons =
+        countRows(matches, [&](const Table& t, int row) { return partido(t, row).left(4); });
+    seasonMostMatches = most(matchesOfSeasons);
+    matchesOfSeasons.erase(seasonMostMatches);
+    seasonNextMostMatches = most(matchesOfSeasons);
     seasonMostMatchesClub = most(matchSides(seasonMostMatches)).section(u'|', 0, 0);
     for (int row = 0; row < matches.rowCount(); ++row) {
         const QString key = partido(matches, row);

@@ -31,6 +31,7 @@ struct HeaviestCases {
     QString seasonMostGoalRowsClub; // a club that played it, to pick the season
     QString clubMostMatches;
     QString seasonMostMatches;
+    QString seasonNextMostMatches; // the most after it
     QString seasonMostMatchesClub; // a club that played it
     int seasonMostMatchesLastMatchday = 0;
     QString fixtureHome; // the most-played fixture

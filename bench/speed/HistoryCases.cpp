@@ -176,11 +176,19 @@ std::vector<HandlerCase> historyCases(WindowDriver& w, const HeaviestCases& h,
     const int last = h.seasonMostMatchesLastMatchday;
     const QString lastText = QString::number(last);
     const QString lastKey = season + QStringLiteral("%1").arg(last, 2, 10, QLatin1Char('0'));
+    // The two seasons with the most matches picked by turns, the last pick the one with the
+    // most: each pick shows another season, as a user's pick does (the same season again
+    // would leave the chart and the grid's headers as they were). The questions are those of
+    // the season with the most matches.
+    const auto pickedSeason = std::make_shared<QString>(season);
     cases.push_back(
-        {QStringLiteral("Temporada: season pick"),
+        {QStringLiteral("Temporada: another season's pick"),
          [&w] { w.showTabOf("CmbTemporada"); },
          {},
-         [&w, season] { w.pick("CmbTemporada", season); },
+         [&w, pickedSeason, season, other = h.seasonNextMostMatches] {
+             *pickedSeason = *pickedSeason == season ? other : season;
+             w.pick("CmbTemporada", *pickedSeason);
+         },
          [kept, season](WindowState& q) {
              const std::vector<SeasonMatch> matches = seasonMatches(q.RsPartidos, season);
              const std::vector<int> days = seasonMatchdays(matches);
