@@ -110,9 +110,11 @@ void ListBox::replaceItems(const QStringList& texts, bool centred) {
         return;
     }
     // The list takes the size of every item from its last one: laid out again when that changes.
-    const QSize lastSize = sizeHintForIndex(itemIndex(last));
+    const bool lastChanges =
+        texts[last] != itemText(last) || itemIndex(last).data(Qt::FontRole).isValid();
+    const QSize lastSize = lastChanges ? sizeHintForIndex(itemIndex(last)) : QSize();
     m_model->replaceTexts(texts, centred);
-    if (sizeHintForIndex(itemIndex(last)) != lastSize)
+    if (lastChanges && sizeHintForIndex(itemIndex(last)) != lastSize)
         scheduleDelayedItemsLayout();
 }
 
