@@ -4,6 +4,11 @@
 #include <QBrush>
 #include <QFont>
 
+QModelIndex ListBoxModel::index(int row, int column, const QModelIndex& parent) const {
+    const bool exists = row >= 0 && row < m_texts.size() && column == 0 && !parent.isValid();
+    return exists ? createIndex(row, column) : QModelIndex();
+}
+
 int ListBoxModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(m_texts.size());
 }
