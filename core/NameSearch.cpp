@@ -80,10 +80,24 @@ NameSearch::NameSearch(std::vector<Found> names) {
         return std::pair(ranks[a], names[a].kind) < std::pair(ranks[b], names[b].kind);
     });
     m_entries.reserve(names.size());
+    m_wordStarts.reserve(names.size() + 1);
+    m_initials.reserve(names.size());
     for (const size_t i : order) {
-        QString words = foldedWords(names[i].name).join(u' ');
-        m_entries.push_back({std::move(names[i]), std::move(words)});
+        const QStringList words = foldedWords(names[i].name);
+        quint32 initials = 0;
+        for (const QString& word : words)
+            initials |= initialBit(word.front());
+        m_wordStarts.push_back(m_words.size());
+        m_words += words.join(u' ');
+        m_initials.push_back(initials);
+        m_entries.push_back(std::move(names[i]));
     }
+    m_wordStarts.push_back(m_words.size());
+}
+
+quint32 NameSearch::initialBit(QChar first) {
+    const char16_t unit = first.unicode();
+    return unit >= u'a' && unit <= u'z' ? 1U << (unit - u'a') : 1U << 26;
 }
 
 std::vector<NameSearch::Found> NameSearch::namesOfLeague(const RecordSet& Equipos,
@@ -103,9 +117,17 @@ std::vector<NameSearch::Found> NameSearch::find(const QString& query) const {
     const QStringList queryWords = foldedWords(query);
     if (queryWords.isEmpty())
         return found;
-    for (const Entry& entry : m_entries)
-        if (wordsMatch(entry.words, queryWords))
-            found.push_back(entry.found);
+    quint32 needed = 0;
+    for (const QString& word : queryWords)
+        needed |= initialBit(word.front());
+    const QStringView words(m_words);
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        if ((m_initials[i] & needed) != needed)
+            continue;
+        const qsizetype start = m_wordStarts[i];
+        if (wordsMatch(words.sliced(start, m_wordStarts[i + 1] - start), queryWords))
+            found.push_back(m_entries[i]);
+    }
     return found;
 }
 

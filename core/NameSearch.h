@@ -39,9 +39,14 @@ public:
     static QStringList foldedWords(const QString& text);
 
 private:
-    struct Entry {
-        Found found;
-        QString words; // folded, one blank between two
-    };
-    std::vector<Entry> m_entries; // in the order find() lists them
+    // A bit for each letter a to z that begins a folded word, one for any other beginning.
+    static quint32 initialBit(QChar first);
+
+    std::vector<Found> m_entries; // in the order find() lists them
+    // Every entry's folded words (one blank between two) in one text, entry after entry, and
+    // where each entry's begin, with the end last: one search reads them in order, not from
+    // a text of each name's own all over the heap.
+    QString m_words;
+    std::vector<qsizetype> m_wordStarts;
+    std::vector<quint32> m_initials; // of each entry's words: most names are passed over by it
 };
