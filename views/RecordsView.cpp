@@ -99,8 +99,8 @@ RecordsView::MatchTable RecordsView::buildMatches(const char* frameName, const Q
 void RecordsView::onShow() {
     const BusyCursor busy;
     if (!m_records)
-        m_records = m_counting.get();
-    for (const auto& [list, texts] : columns())
+        takeRecords();
+    for (const auto& [list, texts] : m_columns)
         list->setItems(texts);
     m_wins.matches = m_records->wins;
     m_highest.matches = m_records->highest;
@@ -114,15 +114,20 @@ void RecordsView::showEvent(QShowEvent* event) {
         return;
     m_laidOutAhead = true;
     QTimer::singleShot(0, this, [this] {
-        for (const auto& [list, texts] : columns())
+        for (const auto& [list, texts] : m_columns)
             list->layOutAhead(texts);
     });
 }
 
 bool RecordsView::counted() {
     if (!m_records && m_counting.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-        m_records = m_counting.get();
+        takeRecords();
     return m_records.has_value();
+}
+
+void RecordsView::takeRecords() {
+    m_records = m_counting.get();
+    m_columns = columns();
 }
 
 std::vector<std::pair<ListBox*, QStringList>> RecordsView::columns() const {

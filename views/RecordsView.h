@@ -48,6 +48,8 @@ private:
     void showEvent(QShowEvent* event) override;
     // Whether the records are counted; takes them over once they are.
     bool counted();
+    // Takes the counted records over, waiting for them if need be, and makes their columns.
+    void takeRecords();
     // Each list with the texts "Ver" shows in it.
     std::vector<std::pair<ListBox*, QStringList>> columns() const;
     static Records countRecords(RecordSet& RsJugador, RecordSet& RsPartidos);
@@ -60,6 +62,7 @@ private:
     MatchTable m_wins;
     MatchTable m_highest;
     std::optional<Records> m_records;
-    std::future<Records> m_counting; // begun when the tab is built
+    std::vector<std::pair<ListBox*, QStringList>> m_columns; // made once, from m_records
+    std::future<Records> m_counting;                         // begun when the tab is built
     bool m_laidOutAhead = false;
 };
