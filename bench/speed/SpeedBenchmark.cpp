@@ -147,9 +147,17 @@ void settle() {
     QCoreApplication::instance()->removeEventFilter(&count);
 }
 
+// One timed click: the user's action, then the event loop until the window is painted. Kept
+// out of line so that a profiler can collect this alone (callgrind --toggle-collect).
+[[gnu::noinline]] void clickAndSettle(const HandlerCase& handler) {
+    handler.act();
+    settle(); // the lists laid out and painted
+}
+
 // Every handler on its heaviest case, then SQLite on the same questions; with `only`, just the
-// handlers whose names hold it (to profile one).
-int runHandlers(const QString& folder, const QString& only) {
+// handlers whose names hold it (to profile one). With `clicksOnly`, the clicks alone, the first
+// apart from the median and the worst: the first click of a view is often its slowest.
+int runHandlers(const QString& folder, const QString& only, bool clicksOnly) {
     int argc = 1;
     char name[] = "pelotrix";
     char* argv[] = {name, nullptr};
@@ -182,9 +190,14 @@ int runHandlers(const QString& folder, const QString& only) {
             settle();
             QElapsedTimer clock;
             clock.start();
-            handler.act();
-            settle(); // the lists laid out and painted
+            clickAndSettle(handler);
             ours.push_back(msSince(clock));
+        }
+        if (clicksOnly) {
+            const Spread a = spread(ours);
+            std::printf("%s\t%.2f\t%.2f\t%.2f\n", qPrintable(handler.name), a.median, a.worst,
+                        ours.front());
+            continue;
         }
         const auto timed = [](const std::function<void()>& questions) {
             std::vector<double> times;
@@ -399,9 +412,10 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc == 3 && qstrcmp(argv[1], "--window") == 0)
         return runWindow(QString::fromLocal8Bit(argv[2]), sinceMain);
-    if ((argc == 3 || argc == 4) && qstrcmp(argv[1], "--handlers") == 0)
+    const bool clicks = argc >= 3 && qstrcmp(argv[1], "--clicks") == 0;
+    if ((argc == 3 || argc == 4) && (clicks || qstrcmp(argv[1], "--handlers") == 0))
         return runHandlers(QString::fromLocal8Bit(argv[2]),
-                           argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString());
+                           argc == 4 ? QString::fromLocal8Bit(argv[3]) : QString(), clicks);
 
     QApplication app(argc, argv);
     const QStringList arguments = app.arguments();
