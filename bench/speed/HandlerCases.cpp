@@ -4,6 +4,7 @@
 #include "bench/speed/HeaviestCases.h"
 #include "bench/speed/HistoryCases.h"
 #include "bench/speed/SqliteLeague.h"
+#include "bench/speed/Turns.h"
 #include "bench/speed/WindowDriver.h"
 #include "core/AllTimeRows.h"
 #include "core/ClubKey.h"
@@ -22,6 +23,9 @@
 #include "data/LeagueConditions.h"
 #include "ui/DropDown.h"
 #include "ui/ListBox.h"
+#include "ui/TextBox.h"
+
+#include <memory>
 
 namespace {
 
@@ -121,10 +125,16 @@ HandlerCase pickerKey(WindowDriver& window, const char* box, const char* ok, QCh
 std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h,
                                       WindowState& queries) {
     std::vector<HandlerCase> cases;
+    // A name typed into its picker box, emptied first, to be clicked in the picker's list.
+    const auto typeName = [&w](const char* box, const QString& club) {
+        w.textBox(box)->clear();
+        w.type(box, club);
+    };
+    const auto clubs = std::make_shared<Turns>(h.clubMostSeasons, h.clubNextMostSeasons);
     cases.push_back({QStringLiteral("Partidos de Equipos: club pick"),
-                     [&] { w.type("TxtEquipo", h.clubMostSeasons); },
                      {},
-                     [&] { w.click("LstEscoge", h.clubMostSeasons); },
+                     [typeName, clubs] { typeName("TxtEquipo", clubs->next()); },
+                     [&w, clubs] { w.click("LstEscoge", clubs->current()); },
                      [&](WindowState& q) {
                          const QStringList seasons = placedSeasons(q.RsTemporad, h.clubMostSeasons);
                          clubSeasonWalk(q, h.clubMostSeasons, seasons.value(0));
@@ -133,39 +143,44 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h,
                          const QStringList seasons = db.rows(seasonsOfClub, {h.clubMostSeasons});
                          clubSeason(db, h.clubMostSeasons, seasons.value(0));
                      }});
+    const auto teamSeasons = std::make_shared<Turns>(h.teamSeason, h.teamNextSeason);
     cases.push_back({QStringLiteral("Partidos de Equipos: season pick"),
                      {},
                      {},
-                     [&] { w.pick("Combo2", h.teamSeason); },
+                     [&w, teamSeasons] { w.pick("Combo2", teamSeasons->next()); },
                      [&](WindowState& q) { clubSeasonWalk(q, h.clubMostSeasons, h.teamSeason); },
                      [&](SqliteLeague& db) {
                          clubSeason(db, h.clubMostSeasons, h.teamSeason);
                      }});
+    const auto tableSeasons = std::make_shared<Turns>(h.seasonMostClubs, h.seasonNextMostClubs);
     cases.push_back(
         {QStringLiteral("Clasificaciones: season table"),
          [&] { w.showTabOf("CmbTemp1"); },
          {},
-         [&] { w.pick("CmbTemp1", h.seasonMostClubs); },
+         [&w, tableSeasons] { w.pick("CmbTemp1", tableSeasons->next()); },
          [&](WindowState& q) { StandingsRows::seasonTable(q.RsTemporad, h.seasonMostClubs); },
          [&](SqliteLeague& db) {
              db.rows(tableOfSeason, {h.seasonMostClubs});
          }});
+    const auto panelClubs = std::make_shared<Turns>(h.clubMostSeasons, h.clubNextMostSeasons);
     cases.push_back(
         {QStringLiteral("Clasificaciones: club panel"),
-         [&] { w.type("TxtEquipo5", h.clubMostSeasons); },
          {},
-         [&] { w.click("LstEscoge3", h.clubMostSeasons); },
+         [typeName, panelClubs] { typeName("TxtEquipo5", panelClubs->next()); },
+         [&w, panelClubs] { w.click("LstEscoge3", panelClubs->current()); },
          [&](WindowState& q) { StandingsRows::clubSeasons(q.RsTemporad, h.clubMostSeasons); },
          [&](SqliteLeague& db) {
              db.rows(seasonsOfClub, {h.clubMostSeasons});
          }});
 
     const QString matchdaySeason = h.matchdayMostMatches.left(4);
-    const QString matchday = QString::number(h.matchdayMostMatches.mid(4).toInt());
+    const auto matchdays =
+        std::make_shared<Turns>(QString::number(h.matchdayMostMatches.mid(4).toInt()),
+                                QString::number(h.matchdayNextMostMatches.mid(4).toInt()));
     cases.push_back({QStringLiteral("Jornada: matchday"),
                      [&w, matchdaySeason] { w.pick("CmbTemp3", matchdaySeason); },
                      {},
-                     [&w, matchday] { w.pick("CmbJorn3", matchday); },
+                     [&w, matchdays] { w.pick("CmbJorn3", matchdays->next()); },
                      [&](WindowState& q) {
                          MatchdayRows::results(q.RsPartidos, q.Equipos, h.matchdayMostMatches);
                      },
@@ -180,11 +195,15 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h,
     const auto sideOf = [&w](const QString& club) {
         return w.list("LstLocal3")->items().contains(club) ? "LstLocal3" : "LstVisitante3";
     };
+    const auto squadClubs = std::make_shared<Turns>(h.squadClub, h.squadNextClub);
     cases.push_back(
         {QStringLiteral("Jornada: side with its squad"),
          [&] { w.pick("CmbTemp3", h.squadSeason); },
          {},
-         [&, sideOf] { w.click(sideOf(h.squadClub), h.squadClub); },
+         [&w, sideOf, squadClubs] {
+             const QString& club = squadClubs->next();
+             w.click(sideOf(club), club);
+         },
          [&](WindowState& q) {
              const int key = clubKeyOf(q.Equipos, h.squadClub).value_or(0);
              MatchdayRows::sideScorers(q.RsJugador, h.squadSeason, QStringLiteral("01"), key);
@@ -197,19 +216,22 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h,
                   db.rows(squadOfClubInSeason, {h.squadSeason, h.squadClub}))
                  db.number(goalsOfPlayerInSeason, {h.squadSeason, player});
          }});
-    cases.push_back({QStringLiteral("Jornada: player's scoring record"),
-                     [&, sideOf] {
-                         w.pick("CmbTemp3", h.playerSquadSeason);
-                         w.click(sideOf(h.playerSquadClub), h.playerSquadClub);
-                     },
-                     {},
-                     [&] { w.click("LstPlantilla3", h.playerMostSquadRows); },
-                     [&](WindowState& q) {
-                         ScoringRecord::of(q.RsJugadoreAnos, q.RsJugador, h.playerMostSquadRows);
-                     },
-                     [&](SqliteLeague& db) {
-                         scoringRecord(db, h.playerMostSquadRows);
-                     }});
+    cases.push_back(
+        {QStringLiteral("Jornada: player's scoring record"),
+         [&, sideOf] {
+             w.pick("CmbTemp3", h.playerSquadSeason);
+             w.click(sideOf(h.playerSquadClub), h.playerSquadClub);
+         },
+         {},
+         [&w, players = std::make_shared<Turns>(h.playerMostSquadRows, h.playerNextInSquad)] {
+             w.click("LstPlantilla3", players->next());
+         },
+         [&](WindowState& q) {
+             ScoringRecord::of(q.RsJugadoreAnos, q.RsJugador, h.playerMostSquadRows);
+         },
+         [&](SqliteLeague& db) {
+             scoringRecord(db, h.playerMostSquadRows);
+         }});
 
     cases.push_back(
         {QStringLiteral("Pichichis: season listing"),
@@ -218,7 +240,9 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h,
              w.click("LstEscoge2", h.scorersClub);
          },
          {},
-         [&] { w.pick("CmbTemp4", h.scorersSeason); },
+         [&w, seasons = std::make_shared<Turns>(h.scorersSeason, h.scorersNextSeason)] {
+             w.pick("CmbTemp4", seasons->next());
+         },
          [&](WindowState& q) {
              ScorerTally::ofGoalRows(
                  q.RsJugador, rs::goalsOfClubInSeason(
@@ -234,7 +258,9 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h,
                          w.type("TxtEquipo4", h.clubMostGoalRows);
                          w.click("LstEscoge2", h.clubMostGoalRows);
                      },
-                     {},
+                     // One season's scorers shown first, as the button shows the club's whole
+                     // history in their place.
+                     [&] { w.pick("CmbTemp4", w.dropDown("CmbTemp4")->itemText(0)); },
                      [&] { w.press("CmdTodo4"); },
                      [&](WindowState& q) {
                          ScorerTally::ofGoalRows(
@@ -253,8 +279,8 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h,
              w.click("LstEscoge2", h.seasonMostGoalRowsClub);
              w.pick("CmbTemp4", h.seasonMostGoalRows);
          },
-         {},
-         [&] { w.press("CmdTodoAño"); },
+         // The club's scorers of the season shown first, as the league's take their place.
+         [&] { w.pick("CmbTemp4", h.seasonMostGoalRows); }, [&] { w.press("CmdTodoAño"); },
          [&](WindowState& q) {
              ScorerTally::ofGoalRows(q.RsJugador, rs::goalsOfSeason(h.seasonMostGoalRows)).ranked();
          },
@@ -284,8 +310,8 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h,
                          w.click("LstEscoge4", h.seasonMostMatchesClub);
                          w.pick("CmbTemp5", h.seasonMostMatches);
                      },
-                     {},
-                     [&] { w.press("Command1"); },
+                     // The club's season shown first, as the league's takes its place.
+                     [&] { w.pick("CmbTemp5", h.seasonMostMatches); }, [&] { w.press("Command1"); },
                      [&](WindowState& q) {
                          countLeagueResults(q.RsPartidos, rs::matchesOfSeason(h.seasonMostMatches));
                      },
@@ -318,11 +344,12 @@ std::vector<HandlerCase> handlerCases(WindowDriver& w, const HeaviestCases& h,
                          fixture(db, h.fixtureAway, h.fixtureHome);
                      }});
 
+    const auto players = std::make_shared<Turns>(h.playerMostGoalRows, h.playerNextMostGoalRows);
     cases.push_back(
         {QStringLiteral("Jugadores: player with most goal rows"),
-         [&] { w.type("TxtJug7", h.playerMostGoalRows); },
          {},
-         [&] { w.click("LstJug7", h.playerMostGoalRows); },
+         [typeName, players] { typeName("TxtJug7", players->next()); },
+         [&w, players] { w.click("LstJug7", players->current()); },
          [&](WindowState& q) { playerCareer(q.RsJugador, q.Equipos, h.playerMostGoalRows); },
          [&](SqliteLeague& db) {
              QString lastSeason;

@@ -36,6 +36,12 @@ QString most(const std::map<QString, int>& counts) {
     return best;
 }
 
+// The most after `besides`.
+QString mostBesides(std::map<QString, int> counts, const QString& besides) {
+    counts.erase(besides);
+    return most(counts);
+}
+
 RowKey field(const char* name) {
     return [name](const Table& table, int row) {
         return table.at(row, table.columnIndex(QString::fromLatin1(name))).toText();
@@ -106,14 +112,30 @@ HeaviestCases::HeaviestCases(const LeagueDatabase& database)
         if (clubSeason.section(u'|', 0, 0) == clubMostSeasons)
             ofClub[clubSeason.section(u'|', 1)] = count;
     teamSeason = most(ofClub);
-    seasonMostClubs = most(countRows(standings, field("temporada")));
-    matchdayMostMatches =
-        most(countRows(matches, [&](const Table& t, int row) { return partido(t, row).left(6); }));
+    teamNextSeason = mostBesides(ofClub, teamSeason);
+    const std::map<QString, int> clubsOfSeasons = countRows(standings, field("temporada"));
+    seasonMostClubs = most(clubsOfSeasons);
+    seasonNextMostClubs = mostBesides(clubsOfSeasons, seasonMostClubs);
+    const std::map<QString, int> matchesOfMatchdays =
+        countRows(matches, [&](const Table& t, int row) { return partido(t, row).left(6); });
+    matchdayMostMatches = most(matchesOfMatchdays);
+    std::map<QString, int> matchdaysOfItsSeason;
+    for (const auto& [matchday, count] : matchesOfMatchdays)
+        if (matchday.startsWith(matchdayMostMatches.left(4)))
+            matchdaysOfItsSeason[matchday] = count;
+    matchdayNextMostMatches = mostBesides(matchdaysOfItsSeason, matchdayMostMatches);
 
-    const QString squad = most(countRows(squads, fields("anos", "equipo")));
+    const std::map<QString, int> squadSizes = countRows(squads, fields("anos", "equipo"));
+    const QString squad = most(squadSizes);
     squadSeason = squad.section(u'|', 0, 0);
     squadClub = squad.section(u'|', 1);
-    playerMostSquadRows = most(countRows(squads, field("nombre")));
+    std::map<QString, int> squadsOfItsSeason;
+    for (const auto& [seasonClub, count] : squadSizes)
+        if (seasonClub.section(u'|', 0, 0) == squadSeason)
+            squadsOfItsSeason[seasonClub] = count;
+    squadNextClub = mostBesides(squadsOfItsSeason, squad).section(u'|', 1);
+    const std::map<QString, int> squadRowsOfPlayers = countRows(squads, field("nombre"));
+    playerMostSquadRows = most(squadRowsOfPlayers);
     for (int row = 0; row < squads.rowCount(); ++row) {
         if (field("nombre")(squads, row) == playerMostSquadRows) {
             playerSquadSeason = field("anos")(squads, row);
@@ -121,10 +143,24 @@ HeaviestCases::HeaviestCases(const LeagueDatabase& database)
             break;
         }
     }
+    std::map<QString, int> squadRowsOfTeamMates;
+    for (int row = 0; row < squads.rowCount(); ++row) {
+        const QString name = field("nombre")(squads, row);
+        if (name != playerMostSquadRows && field("anos")(squads, row) == playerSquadSeason &&
+            field("equipo")(squads, row) == playerSquadClub)
+            squadRowsOfTeamMates[name] = squadRowsOfPlayers.at(name);
+    }
+    playerNextInSquad = most(squadRowsOfTeamMates);
 
-    const QString scorers = most(countRows(goals, fields("equipo", "temp")));
+    const std::map<QString, int> clubSeasonGoalRows = countRows(goals, fields("equipo", "temp"));
+    const QString scorers = most(clubSeasonGoalRows);
     scorersClub = clubName(scorers.section(u'|', 0, 0).toInt());
     scorersSeason = scorers.section(u'|', 1);
+    std::map<QString, int> seasonsOfScorersClub;
+    for (const auto& [clubSeason, count] : clubSeasonGoalRows)
+        if (clubSeason.section(u'|', 0, 0) == scorers.section(u'|', 0, 0))
+            seasonsOfScorersClub[clubSeason.section(u'|', 1)] = count;
+    scorersNextSeason = mostBesides(seasonsOfScorersClub, scorersSeason);
     clubMostGoalRows = clubName(most(countRows(goals, field("equipo"))).toInt());
     seasonMostGoalRows = most(countRows(goals, field("temp")));
     seasonMostGoalRowsClub = most(matchSides(seasonMostGoalRows)).section(u'|', 0, 0);
@@ -152,7 +188,9 @@ HeaviestCases::HeaviestCases(const LeagueDatabase& database)
     }));
     fixtureHome = fixture.section(u'|', 0, 0);
     fixtureAway = fixture.section(u'|', 1);
-    playerMostGoalRows = most(countRows(goals, field("nombre")));
+    const std::map<QString, int> goalRowsOfPlayers = countRows(goals, field("nombre"));
+    playerMostGoalRows = most(goalRowsOfPlayers);
+    playerNextMostGoalRows = mostBesides(goalRowsOfPlayers, playerMostGoalRows);
     clubLetter = commonestFirstLetter(clubs);
     playerLetter = commonestFirstLetter(squads);
     searchLetter = commonestWordLetter(clubs, squads);

@@ -4,6 +4,7 @@
 #include "bench/speed/HeaviestCases.h"
 #include "bench/speed/SqlStandings.h"
 #include "bench/speed/SqliteLeague.h"
+#include "bench/speed/Turns.h"
 #include "bench/speed/WindowDriver.h"
 #include "core/ClubKey.h"
 #include "core/ClubRecords.h"
@@ -176,18 +177,14 @@ std::vector<HandlerCase> historyCases(WindowDriver& w, const HeaviestCases& h,
     const int last = h.seasonMostMatchesLastMatchday;
     const QString lastText = QString::number(last);
     const QString lastKey = season + QStringLiteral("%1").arg(last, 2, 10, QLatin1Char('0'));
-    // The two seasons with the most matches picked by turns, the last pick the one with the
-    // most: each pick shows another season, as a user's pick does (the same season again
-    // would leave the chart and the grid's headers as they were). The questions are those of
-    // the season with the most matches.
-    const auto pickedSeason = std::make_shared<QString>(season);
+    // The two seasons with the most matches picked by turns. The questions are those of the
+    // season with the most matches.
     cases.push_back(
         {QStringLiteral("Temporada: another season's pick"),
          [&w] { w.showTabOf("CmbTemporada"); },
          {},
-         [&w, pickedSeason, season, other = h.seasonNextMostMatches] {
-             *pickedSeason = *pickedSeason == season ? other : season;
-             w.pick("CmbTemporada", *pickedSeason);
+         [&w, seasons = std::make_shared<Turns>(season, h.seasonNextMostMatches)] {
+             w.pick("CmbTemporada", seasons->next());
          },
          [kept, season](WindowState& q) {
              const std::vector<SeasonMatch> matches = seasonMatches(q.RsPartidos, season);
@@ -245,32 +242,24 @@ std::vector<HandlerCase> historyCases(WindowDriver& w, const HeaviestCases& h,
                          sqlSeasonPositions(db, season);
                      }});
 
-    // The two clubs with the most seasons picked by turns: each pick draws another club's
-    // charts, as a user's pick does (the same club again would change nothing).
-    const auto byTurns = [club = h.clubMostSeasons, other = h.clubNextMostSeasons] {
-        return [club, other, last = other]() mutable {
-            last = last == club ? other : club;
-            return last;
-        };
-    };
-    const auto nextPick = std::make_shared<std::function<QString()>>(byTurns());
-    const auto picked = std::make_shared<QString>();
+    // The two clubs with the most seasons picked by turns, and their questions so too.
+    const Turns clubs(h.clubMostSeasons, h.clubNextMostSeasons);
+    const auto picked = std::make_shared<Turns>(clubs);
     cases.push_back({QStringLiteral("Trayectoria: another club's pick"),
                      {},
-                     [&w, nextPick, picked] {
-                         *picked = (*nextPick)();
+                     [&w, picked] {
                          w.textBox("TxtEquipo11")->clear();
-                         w.type("TxtEquipo11", *picked);
+                         w.type("TxtEquipo11", picked->next());
                      },
-                     [&w, picked] { w.click("LstEscoge11", *picked); },
-                     [kept, next = byTurns()](WindowState& q) mutable {
-                         const QString club = next();
+                     [&w, picked] { w.click("LstEscoge11", picked->current()); },
+                     [kept, turns = clubs](WindowState& q) mutable {
+                         const QString club = turns.next();
                          clubTrajectory(q.RsTemporad, club);
                          const int key = clubKeyOf(q.Equipos, club).value_or(0);
                          clubRecords(kept->league, clubKeyText(key));
                      },
-                     [next = byTurns()](SqliteLeague& db) mutable {
-                         const QString club = next();
+                     [turns = clubs](SqliteLeague& db) mutable {
+                         const QString club = turns.next();
                          db.table(trajectory, {club});
                          const int key = db.number(clubByName, {club});
                          for (const char* record : clubMatchRecords)
