@@ -26,14 +26,54 @@ struct Tally {
     int difference() const { return goalsFor - goalsAgainst; }
 };
 
+int pointsFor(int scored, int conceded, int pointsPerWin) {
+    return scored > conceded ? pointsPerWin : scored == conceded ? 1 : 0;
+}
+
+// The counted matches of one club at home against one club away, added up: the table among
+// a few clubs is made from the meetings of each pair of them, not from every match again.
+struct Meetings {
+    int homePoints = 0;
+    int awayPoints = 0;
+    int homeGoals = 0;
+    int awayGoals = 0;
+
+    void add(const Result& r, int pointsPerWin) {
+        homePoints += pointsFor(r.homeGoals, r.awayGoals, pointsPerWin);
+        awayPoints += pointsFor(r.awayGoals, r.homeGoals, pointsPerWin);
+        homeGoals += r.homeGoals;
+        awayGoals += r.awayGoals;
+    }
+};
+
+// The meetings of every ordered pair of clubs, by their index in the table.
+class MeetingGrid {
+public:
+    explicit MeetingGrid(std::size_t clubs)
+        : m_clubs(clubs)
+        , m_cells(clubs * clubs) {}
+
+    void add(const Result& r, int pointsPerWin) {
+        m_cells[cell(r.home, r.away)].add(r, pointsPerWin);
+    }
+    const Meetings& at(int home, int away) const { return m_cells[cell(home, away)]; }
+
+private:
+    std::size_t cell(int home, int away) const {
+        return static_cast<std::size_t>(home) * m_clubs + static_cast<std::size_t>(away);
+    }
+
+    std::size_t m_clubs;
+    std::vector<Meetings> m_cells;
+};
+
 class Ranking {
 public:
-    Ranking(const std::vector<StandingsRow>& rows, const std::vector<Result>& results,
-            StandingsVenue venue, int pointsPerWin, const ClubNames& names)
+    Ranking(const std::vector<StandingsRow>& rows, const MeetingGrid& meetings,
+            StandingsVenue venue, const ClubNames& names)
         : m_rows(rows)
-        , m_results(results)
+        , m_meetings(meetings)
         , m_venue(venue)
-        , m_pointsPerWin(pointsPerWin)
         , m_names(names) {}
 
     // Club indexes best first.
@@ -74,12 +114,12 @@ private:
     // number of clubs.
     void rankAmongThemselves(std::vector<int>& group) const {
         std::vector<Tally> mini(m_rows.size());
-        std::vector<bool> member(m_rows.size(), false);
-        for (int club : group)
-            member[club] = true;
-        for (const Result& r : m_results)
-            if (member[r.home] && member[r.away])
-                count(mini, r);
+        for (const int home : group) {
+            for (const int away : group) {
+                if (home != away)
+                    count(mini, home, away, m_meetings.at(home, away));
+            }
+        }
         std::stable_sort(group.begin(), group.end(), [&](int a, int b) {
             if (mini[a].points != mini[b].points)
                 return mini[a].points > mini[b].points;
@@ -112,23 +152,22 @@ private:
         });
     }
 
-    void count(std::vector<Tally>& tallies, const Result& r) const {
+    void count(std::vector<Tally>& tallies, int home, int away, const Meetings& m) const {
         if (m_venue != StandingsVenue::Away)
-            add(tallies[r.home], r.homeGoals, r.awayGoals);
+            add(tallies[home], m.homePoints, m.homeGoals, m.awayGoals);
         if (m_venue != StandingsVenue::Home)
-            add(tallies[r.away], r.awayGoals, r.homeGoals);
+            add(tallies[away], m.awayPoints, m.awayGoals, m.homeGoals);
     }
 
-    void add(Tally& tally, int scored, int conceded) const {
+    static void add(Tally& tally, int points, int scored, int conceded) {
+        tally.points += points;
         tally.goalsFor += scored;
         tally.goalsAgainst += conceded;
-        tally.points += scored > conceded ? m_pointsPerWin : scored == conceded ? 1 : 0;
     }
 
     const std::vector<StandingsRow>& m_rows;
-    const std::vector<Result>& m_results;
+    const MeetingGrid& m_meetings;
     StandingsVenue m_venue;
-    int m_pointsPerWin;
     const ClubNames& m_names;
 };
 
@@ -172,7 +211,7 @@ public:
         }
         std::stable_sort(m_waiting.begin(), m_waiting.end(),
                          [](const Dated& a, const Dated& b) { return a.matchday < b.matchday; });
-        m_counted.reserve(m_waiting.size());
+        m_meetings = MeetingGrid(m_rows.size());
     }
 
     // Adds the matches up to this matchday not counted yet.
@@ -183,14 +222,13 @@ public:
                 addToRow(m_rows[result.home], result.homeGoals, result.awayGoals, m_pointsPerWin);
             if (m_venue != StandingsVenue::Home)
                 addToRow(m_rows[result.away], result.awayGoals, result.homeGoals, m_pointsPerWin);
-            m_counted.push_back(result);
+            m_meetings.add(result, m_pointsPerWin);
         }
     }
 
     // The table of the matches counted so far, best first.
     std::vector<StandingsRow> ranked(const ClubNames& names) const {
-        const std::vector<int> order =
-            Ranking(m_rows, m_counted, m_venue, m_pointsPerWin, names).order();
+        const std::vector<int> order = Ranking(m_rows, m_meetings, m_venue, names).order();
         std::vector<StandingsRow> table;
         table.reserve(m_rows.size());
         for (int club : order) {
@@ -211,7 +249,7 @@ private:
     std::vector<StandingsRow> m_rows; // in the order the clubs first appear
     std::vector<Dated> m_waiting;     // the played matches by matchday
     std::size_t m_next = 0;           // the first of them not counted yet
-    std::vector<Result> m_counted;
+    MeetingGrid m_meetings{0};        // of the matches counted
 };
 
 int pointsPerWinOf(const StandingsOptions& options) {
