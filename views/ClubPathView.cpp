@@ -6,6 +6,7 @@
 #include "core/MatchText.h"
 #include "core/PickerSearch.h"
 #include "core/WindowState.h"
+#include "data/OwnThread.h"
 #include "ui/BusyCursor.h"
 #include "ui/Chart.h"
 #include "ui/Controls.h"
@@ -107,6 +108,15 @@ void ClubPathView::onClubPicked() {
     showRecords(club);
 }
 
+void ClubPathView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Reading every match of the league was most of a first pick: it is read, on a cursor of its
+    // own, while the user looks for a club; a pick that comes sooner waits for it.
+    if (!m_reading.valid() && m_league.empty())
+        m_reading = onOwnThread(
+            [partidos = m_state.RsPartidos]() mutable { return leagueMatches(partidos); });
+}
+
 void ClubPathView::onOk() {
     clear();
 }
@@ -186,7 +196,9 @@ void ClubPathView::showRecords(const QString& club) {
         fillLists();
         return;
     }
-    if (m_league.empty())
+    if (m_reading.valid())
+        m_league = m_reading.get();
+    else if (m_league.empty())
         m_league = leagueMatches(m_state.RsPartidos);
     const ClubRecords records = clubRecords(m_league, key);
 

@@ -5,6 +5,7 @@
 #include "core/SeasonMatches.h"
 
 #include <QWidget>
+#include <future>
 #include <vector>
 
 class Chart;
@@ -39,12 +40,16 @@ private:
     void onOk();
     void onRecordClicked(ListBox* list);
 
+    void showEvent(QShowEvent* event) override;
+
     void drawCharts(const QString& club);
     void showRecords(const QString& club);
     void clear();
 
     WindowState& m_state;
-    std::vector<MatchesOfSeason> m_league; // read at the first pick
+    std::vector<MatchesOfSeason> m_league; // taken over at the first pick
+    // The league's matches, read on a thread of its own from when the tab is first shown.
+    std::future<std::vector<MatchesOfSeason>> m_reading;
     std::vector<RowPlaces> m_places;
 
     Picker* m_picker = nullptr;
