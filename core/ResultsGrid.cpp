@@ -7,28 +7,70 @@
 
 ResultsGrid::ResultsGrid(const std::vector<SeasonMatch>& matches, const ClubNames& names) {
     QStringList keys;
+    keys.reserve(2 * static_cast<qsizetype>(matches.size()));
     for (const SeasonMatch& match : matches)
         keys << match.home << match.away;
     m_clubs = clubsInNameOrder(keys, names);
     QHash<QString, int> indexOf;
+    indexOf.reserve(m_clubs.size());
     for (int i = 0; i < m_clubs.size(); ++i)
         indexOf.insert(m_clubs[i], i);
     const auto size = static_cast<size_t>(m_clubs.size());
     m_cells.resize(size * size);
+    // Taken in matchday order, each cell gets its matches in that order.
+    std::vector<const SeasonMatch*> byMatchday;
+    byMatchday.reserve(matches.size());
     for (const SeasonMatch& match : matches)
-        m_cells[indexOf.value(match.home) * size + indexOf.value(match.away)].push_back(match);
-    for (auto& cell : m_cells)
-        std::stable_sort(cell.begin(), cell.end(), [](const SeasonMatch& a, const SeasonMatch& b) {
-            return a.matchday < b.matchday;
-        });
+        byMatchday.push_back(&match);
+    std::stable_sort(
+        byMatchday.begin(), byMatchday.end(),
+        [](const SeasonMatch* a, const SeasonMatch* b) { return a->matchday < b->matchday; });
+    for (const SeasonMatch* match : byMatchday)
+        m_cells[indexOf.value(match->home) * size + indexOf.value(match->away)].push_back(*match);
 }
 
 const std::vector<SeasonMatch>& ResultsGrid::cell(int home, int away) const {
     return m_cells[static_cast<size_t>(home) * m_clubs.size() + away];
 }
 
+namespace {
+
+void appendGoals(QString& text, int goals) {
+    if (goals >= 0 && goals < 10)
+        text += QChar(u'0' + goals);
+    else
+        text += QString::number(goals);
+}
+
+void appendScore(QString& text, const SeasonMatch& match) {
+    if (!match.played()) {
+        text += u'-';
+        return;
+    }
+    appendGoals(text, *match.homeGoals);
+    text += u'-';
+    appendGoals(text, *match.awayGoals);
+}
+
+} // namespace
+
 QString ResultsGrid::scoreText(const SeasonMatch& match) {
-    if (!match.played())
-        return QStringLiteral("-");
-    return QStringLiteral("%1-%2").arg(*match.homeGoals).arg(*match.awayGoals);
+    QString text;
+    appendScore(text, match);
+    return text;
+}
+
+QString ResultsGrid::cellText(int home, int away) const {
+    const std::vector<SeasonMatch>& matches = cell(home, away);
+    QString text;
+    if (matches.empty())
+        return text;
+    // Mostly one score of two single digits; " / " between the scores of more.
+    text.reserve(6 * static_cast<qsizetype>(matches.size()));
+    for (const SeasonMatch& match : matches) {
+        if (!text.isEmpty())
+            text += QStringLiteral(" / ");
+        appendScore(text, match);
+    }
+    return text;
 }

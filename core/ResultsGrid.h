@@ -20,6 +20,8 @@ public:
 
     // A match's score as a cell shows it, "2-1"; "-" for a score not known.
     static QString scoreText(const SeasonMatch& match);
+    // The scores of a cell's matches, "2-1 / 0-0", as the grid shows them; empty for none.
+    QString cellText(int home, int away) const;
 
 private:
     QStringList m_clubs;

@@ -74,6 +74,25 @@ private:
     const QStringList& m_names; // the grid's clubs' names, kept by the view
 };
 
+// A column's header: the club's number, and its name as the tip. It stays from one season to
+// the next, when only the name it reads may change.
+class NumberItem : public QTableWidgetItem {
+public:
+    NumberItem(int column, const QStringList& names)
+        : QTableWidgetItem(QString::number(column + 1))
+        , m_column(column)
+        , m_names(names) {}
+
+    QVariant data(int role) const override {
+        return role == Qt::ToolTipRole ? QVariant(m_names.value(m_column))
+                                       : QTableWidgetItem::data(role);
+    }
+
+private:
+    int m_column;
+    const QStringList& m_names;
+};
+
 } // namespace
 
 SeasonView::SeasonView(WindowState& state, QWidget* parent)
@@ -327,28 +346,29 @@ void SeasonView::fillGrid() {
     const ResultsGrid grid(m_matches, m_state.clubNames);
     m_gridClubs = grid.clubs();
     const int size = static_cast<int>(m_gridClubs.size());
-    GrdResultados->clear();
+    // The headers' items are kept, and changed where another season's clubs differ.
+    GrdResultados->clearContents();
     GrdResultados->setRowCount(size);
     GrdResultados->setColumnCount(size);
     m_gridNames.clear();
     for (int i = 0; i < size; ++i) {
         m_gridNames.append(clubName(m_gridClubs[i]));
-        GrdResultados->setVerticalHeaderItem(
-            i, new QTableWidgetItem(QString::number(i + 1) + u' ' + m_gridNames[i]));
-        auto* number = new QTableWidgetItem(QString::number(i + 1));
-        number->setToolTip(m_gridNames[i]);
-        GrdResultados->setHorizontalHeaderItem(i, number);
+        const QString rowName = QString::number(i + 1) + u' ' + m_gridNames[i];
+        QTableWidgetItem* row = GrdResultados->verticalHeaderItem(i);
+        if (!row)
+            GrdResultados->setVerticalHeaderItem(i, new QTableWidgetItem(rowName));
+        else if (row->text() != rowName)
+            row->setText(rowName);
+        if (!GrdResultados->horizontalHeaderItem(i))
+            GrdResultados->setHorizontalHeaderItem(i, new NumberItem(i, m_gridNames));
     }
     for (int home = 0; home < size; ++home) {
         for (int away = 0; away < size; ++away) {
             const std::vector<SeasonMatch>& cell = grid.cell(home, away);
-            if (cell.empty())
-                continue;
-            QString scores = ResultsGrid::scoreText(cell.front());
-            for (std::size_t i = 1; i < cell.size(); ++i)
-                scores += QStringLiteral(" / ") + ResultsGrid::scoreText(cell[i]);
-            GrdResultados->setItem(home, away,
-                                   new ScoreItem(scores, cell.front().matchday, m_gridNames));
+            if (!cell.empty())
+                GrdResultados->setItem(
+                    home, away,
+                    new ScoreItem(grid.cellText(home, away), cell.front().matchday, m_gridNames));
         }
     }
     GrdResultados->fitColumns();

@@ -10,6 +10,8 @@ class ResultsGridTest : public QObject {
 private Q_SLOTS:
     void cells_data();
     void cells();
+    void cellTexts_data();
+    void cellTexts();
     void clubsInSpanishOrder();
 };
 
@@ -38,6 +40,32 @@ void ResultsGridTest::cells() {
     QCOMPARE(grid.clubs(), (QStringList{"A", "B", "C"}));
     QCOMPARE(matchLines(grid.cell(grid.clubs().indexOf(home), grid.clubs().indexOf(away))),
              expected);
+}
+
+void ResultsGridTest::cellTexts_data() {
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("away");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("one match") << "C"
+                               << "A"
+                               << "2-1";
+    QTest::newRow("no score") << "A"
+                              << "C"
+                              << "-";
+    QTest::newRow("twice, in matchday order") << "A"
+                                              << "B"
+                                              << "0-0 / 12-1";
+    QTest::newRow("never met") << "B"
+                               << "C" << QString();
+}
+
+void ResultsGridTest::cellTexts() {
+    QFETCH(QString, home);
+    QFETCH(QString, away);
+    QFETCH(QString, expected);
+    const ResultsGrid grid(seasonMatches({"1 C A 2 1", "40 A B 12 1", "2 A B 0 0", "3 A C - -"}),
+                           {});
+    QCOMPARE(grid.cellText(grid.clubs().indexOf(home), grid.clubs().indexOf(away)), expected);
 }
 
 void ResultsGridTest::clubsInSpanishOrder() {

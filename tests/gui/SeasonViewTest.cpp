@@ -32,6 +32,9 @@ LeagueFixture league() {
     match(2, Duna, Alba, 0, 1);
     match(3, Alba, Cumbre, 1, 1);
     match(3, Bosque, Duna, 2, 2);
+    // A later season of three of them, for a pick of another season.
+    fixture.addMatch(LeagueFixture::matchKey("1951", 1, Duna, Bosque), 4, 0);
+    fixture.addMatch(LeagueFixture::matchKey("1951", 2, Cumbre, Duna), 1, 2);
     fixture.addStanding("1950", "Alba", 1, 5, 4, 1, "C");
     fixture.addStanding("1950", "Bosque", 2, 3, 5, 5);
     fixture.addStanding("1950", "Cumbre", 3, 2, 3, 5);
@@ -53,6 +56,7 @@ private Q_SLOTS:
     void theLastTableIsHeldAgainstTheStoredOne();
     void aGridCellOpensItsMatchday();
     void gridCopiesWithItsClubs();
+    void anotherSeasonReplacesTheGrid();
     void chartDrawsTheChampionAndAClickedClub();
 
 private:
@@ -164,6 +168,31 @@ void SeasonViewTest::gridCopiesWithItsClubs() {
                             "Bosque\t\t\t3-1\t2-2\n"
                             "Cumbre\t\t\t\t1-1\n"
                             "Duna\t0-1\t\t\t\n"));
+}
+
+void SeasonViewTest::anotherSeasonReplacesTheGrid() {
+    auto* grid = control<QTableWidget>("GrdResultados");
+    const auto headers = [grid] {
+        QStringList texts;
+        for (int i = 0; i < grid->rowCount(); ++i)
+            texts << grid->verticalHeaderItem(i)->text()
+                  << grid->horizontalHeaderItem(i)->text() + u' ' +
+                         grid->horizontalHeaderItem(i)->toolTip();
+        return texts;
+    };
+    QVERIFY(pickSeason());
+    QVERIFY(pickItem(control<DropDown>("CmbTemporada"), "1951"));
+    QCOMPARE(headers(),
+             (QStringList{"1 Bosque", "1 Bosque", "2 Cumbre", "2 Cumbre", "3 Duna", "3 Duna"}));
+    QCOMPARE(grid->item(2, 0)->text(), QStringLiteral("4-0"));
+    QCOMPARE(grid->item(2, 0)->toolTip(), QStringLiteral("Duna - Bosque, jornada 1"));
+    QVERIFY(!grid->item(0, 1)); // Bosque - Cumbre was 3-1 in 1950
+    QVERIFY(!grid->item(0, 2));
+    QVERIFY(pickSeason());
+    QCOMPARE(headers(), (QStringList{"1 Alba", "1 Alba", "2 Bosque", "2 Bosque", "3 Cumbre",
+                                     "3 Cumbre", "4 Duna", "4 Duna"}));
+    QCOMPARE(grid->item(1, 2)->text(), QStringLiteral("3-1"));
+    QVERIFY(!grid->item(2, 0));
 }
 
 void SeasonViewTest::chartDrawsTheChampionAndAClickedClub() {
