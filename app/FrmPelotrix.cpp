@@ -11,6 +11,7 @@
 #include "data/OwnThread.h"
 #include "ui/CaptionFont.h"
 #include "ui/DropDown.h"
+#include "ui/GlyphWarmUp.h"
 #include "ui/SearchBox.h"
 #include "ui/TabPage.h"
 #include "ui/TextBox.h"
@@ -80,6 +81,21 @@ void fillShowingFirst(DropDown* box, const QStringList& items) {
     box->setText(box->itemText(0));
 }
 
+// The characters the views' texts are made of: the league's clubs' names, and the letters,
+// digits and signs of the names, scores and dates of any league in Spanish.
+QString leagueCharacters(const ClubNames& clubs) {
+    QString characters = QString::fromUtf8(
+        " !\"#%&'()*+,-./0123456789:;<=>?ABCDEFGHIJKLMNOPQRSTUVWXYZ[]_abcdefghijklmnopqrstuvwxyz"
+        "ÁÉÍÓÚÜÑÇáéíóúüñçàèìòùïºª·–—…«»¿¡");
+    for (const QString& name : clubs) {
+        for (const QChar character : name) {
+            if (!characters.contains(character))
+                characters.append(character);
+        }
+    }
+    return characters;
+}
+
 } // namespace
 
 FrmPelotrix::FrmPelotrix(const QString& folder, QWidget* parent)
@@ -147,6 +163,17 @@ void FrmPelotrix::buildNextView() {
             return;
         }
     }
+    // Then the glyphs of the views' texts are rendered, one font to a pass, so that no view's
+    // first paint renders them.
+    m_glyphs = std::make_unique<GlyphWarmUp>(*this, leagueCharacters(m_state->clubNames));
+    QTimer::singleShot(0, this, &FrmPelotrix::warmNextFont);
+}
+
+void FrmPelotrix::warmNextFont() {
+    if (m_glyphs && m_glyphs->warmNext())
+        QTimer::singleShot(0, this, &FrmPelotrix::warmNextFont);
+    else
+        m_glyphs.reset();
 }
 
 void FrmPelotrix::buildTabs() {

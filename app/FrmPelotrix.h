@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <memory>
 
+class GlyphWarmUp;
 class MatchdayView;
 class PlayerCareerView;
 class QTabWidget;
@@ -46,13 +47,15 @@ private:
     void buildView(int tab);
     QWidget* makeView(int tab);
     void buildNextView();
+    void warmNextFont();
     void openTab(int tab);
     void buildSearch();
 
     QString m_startupError;
     std::unique_ptr<WindowState> m_state;
     QTabWidget* SSTab1 = nullptr;
-    bool m_buildingRest = false; // the tabs left are being built after the first paint
+    bool m_buildingRest = false;           // the tabs left are being built after the first paint
+    std::unique_ptr<GlyphWarmUp> m_glyphs; // the fonts left to warm once every tab is built
     // The views that others open or fill; each once its tab is built.
     StandingsView* m_standings = nullptr;
     TeamSeasonView* m_teamSeason = nullptr;
