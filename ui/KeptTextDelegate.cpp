@@ -2,8 +2,11 @@
 #include "ui/KeptTextDelegate.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QtMath>
+#include <algorithm>
 
 void KeptTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
@@ -19,21 +22,22 @@ void KeptTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         return;
     }
     const int margin = textMargin(widget);
+    const CheckPlaces places = checkable ? checkPlaces(opt, style) : CheckPlaces();
     // Beside the check box, where the style puts an item's text.
-    const QRect text =
-        checkable ? style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget) : opt.rect;
+    const QRect text = checkable ? places.text : opt.rect;
     const QRect area = text.adjusted(margin, 0, -margin, 0);
-    const QStaticText* layout = opt.text.isEmpty() ? nullptr : &layoutOf(opt.text, opt.font);
-    if (layout && layout->size().width() > area.width()) {
+    const Kept* kept = opt.text.isEmpty() ? nullptr : &layoutOf(opt.text, opt.font);
+    if (kept && kept->layout.size().width() > area.width()) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
     }
 
-    style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
+    if (paintsPanel(opt, style))
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &opt, painter, widget);
     if (checkable) {
         // As the style draws an item's check box: within the item, never with the focus.
         QStyleOptionViewItem check = opt;
-        check.rect = style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &opt, widget);
+        check.rect = places.check;
         check.state &= ~QStyle::State_HasFocus;
         check.state |= opt.checkState == Qt::Checked            ? QStyle::State_On
                        : opt.checkState == Qt::PartiallyChecked ? QStyle::State_NoChange
@@ -52,11 +56,11 @@ void KeptTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
             opt.state & QStyle::State_Selected ? QPalette::Highlight : QPalette::Window);
         style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
     }
-    if (!layout)
+    if (!kept)
         return;
     // Placed as the style places an item's text: across the whole text area by its exact
     // width, down by whole pixels.
-    const QSizeF size = layout->size();
+    const QSizeF size = kept->layout.size();
     const QRect rows = QStyle::alignedRect(opt.direction, opt.displayAlignment,
                                            QSize(area.width(), qCeil(size.height())), area);
     const Qt::Alignment across =
@@ -64,17 +68,24 @@ void KeptTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const qreal left = across & Qt::AlignRight     ? area.right() + 1 - size.width()
                        : across & Qt::AlignHCenter ? area.left() + (area.width() - size.width()) / 2
                                                    : area.left();
+    const QPointF at(left, rows.top());
     const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
                                        : (opt.state & QStyle::State_Active) ? QPalette::Normal
                                                                             : QPalette::Inactive;
-    painter->save();
     // Within the item, as the style keeps it: an accent above a capital stays in its row.
-    painter->setClipRect(opt.rect);
-    painter->setFont(opt.font);
+    const bool clipped = !QRectF(opt.rect).contains(kept->ink.translated(at));
+    if (clipped) {
+        painter->save();
+        painter->setClipRect(opt.rect);
+    }
+    // Most items of a view are in one font: setting it again would cost as much as the rest.
+    if (painter->font() != opt.font)
+        painter->setFont(opt.font);
     painter->setPen(opt.palette.color(
         group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->drawStaticText(QPointF(left, rows.top()), *layout);
-    painter->restore();
+    painter->drawStaticText(at, kept->layout);
+    if (clipped)
+        painter->restore();
 }
 
 int KeptTextDelegate::textMargin(const QWidget* widget) {
@@ -89,7 +100,8 @@ void KeptTextDelegate::keepLayouts(const QStringList& texts, const QFont& font) 
     }
 }
 
-const QStaticText& KeptTextDelegate::layoutOf(const QString& text, const QFont& font) const {
+const KeptTextDelegate::Kept& KeptTextDelegate::layoutOf(const QString& text,
+                                                         const QFont& font) const {
     // The texts a view repeats are few; a bound keeps a view that shows many more (thousands
     // of names) from holding them all.
     constexpr qsizetype keptAtMost = 4096;
@@ -99,10 +111,95 @@ const QStaticText& KeptTextDelegate::layoutOf(const QString& text, const QFont& 
     }
     auto found = m_layouts.find(text);
     if (found == m_layouts.end()) {
-        QStaticText layout(text);
-        layout.setTextFormat(Qt::PlainText);
-        layout.prepare(QTransform(), font);
-        found = m_layouts.insert(text, layout);
+        Kept kept;
+        kept.layout.setText(text);
+        kept.layout.setTextFormat(Qt::PlainText);
+        kept.layout.prepare(QTransform(), font);
+        const QFontMetricsF metrics(font);
+        // The glyphs stand on the font's baseline, a pixel on each side for the edges their
+        // smoothing adds; a line taller than the font's holds glyphs of a taller font, which
+        // may move the baseline down by as much as the line is taller.
+        const qreal taller = std::max(0.0, kept.layout.size().height() - metrics.height());
+        kept.ink = metrics.tightBoundingRect(text)
+                       .translated(0, metrics.ascent())
+                       .adjusted(-1, -1, 1, 1 + taller);
+        found = m_layouts.insert(text, kept);
     }
     return *found;
+}
+
+bool KeptTextDelegate::paintsPanel(const QStyleOptionViewItem& option, const QStyle* style) const {
+    if (option.backgroundBrush.style() != Qt::NoBrush)
+        return true;
+    if (option.rect.isEmpty())
+        return false;
+    const Panel kind{style,
+                     option.widget,
+                     option.state,
+                     option.features,
+                     option.viewItemPosition,
+                     option.rect.size(),
+                     option.palette,
+                     false};
+    const auto same = [&kind](const Panel& panel) {
+        return panel.style == kind.style && panel.widget == kind.widget &&
+               panel.state == kind.state && panel.features == kind.features &&
+               panel.position == kind.position && panel.size == kind.size &&
+               (panel.palette.isCopyOf(kind.palette) || panel.palette == kind.palette);
+    };
+    const auto found = std::find_if(m_panels.begin(), m_panels.end(), same);
+    if (found != m_panels.end())
+        return found->painted;
+    // Asked once for each kind of item: painted on a clear picture of the item's size, an
+    // item of a kind the style leaves as it is, most often one not selected, leaves it clear.
+    QImage picture(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    {
+        QPainter probe(&picture);
+        QStyleOptionViewItem at = option;
+        at.rect.moveTo(0, 0);
+        style->drawPrimitive(QStyle::PE_PanelItemViewItem, &at, &probe, option.widget);
+    }
+    Panel panel = kind;
+    const auto* pixels = reinterpret_cast<const QRgb*>(picture.constBits());
+    panel.painted =
+        std::any_of(pixels, pixels + picture.sizeInBytes() / 4, [](QRgb pixel) { return pixel; });
+    // Kinds are few (states, widths); a bound for a view whose items take many sizes.
+    if (m_panels.size() >= 64)
+        m_panels.clear();
+    m_panels.push_back(panel);
+    return panel.painted;
+}
+
+KeptTextDelegate::CheckPlaces KeptTextDelegate::checkPlaces(const QStyleOptionViewItem& option,
+                                                            const QStyle* style) const {
+    const CheckGeometry geometry{style,
+                                 option.widget,
+                                 option.rect.size(),
+                                 option.font,
+                                 option.features,
+                                 option.direction,
+                                 option.displayAlignment,
+                                 option.decorationAlignment,
+                                 option.decorationPosition,
+                                 option.decorationSize,
+                                 option.textElideMode,
+                                 option.showDecorationSelected};
+    if (!(geometry == m_checkGeometry) || m_checkPlaces.size() >= 4096) {
+        m_checkPlaces.clear();
+        m_checkGeometry = geometry;
+    }
+    const QPoint origin = option.rect.topLeft();
+    auto found = m_checkPlaces.constFind(option.text);
+    if (found == m_checkPlaces.constEnd()) {
+        // Measuring the text for its place is what the style's placing costs: done once a
+        // text, the places kept from the item's top left.
+        const QRect text =
+            style->subElementRect(QStyle::SE_ItemViewItemText, &option, option.widget);
+        const QRect check =
+            style->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, option.widget);
+        found = m_checkPlaces.insert(option.text,
+                                     {text.translated(-origin), check.translated(-origin)});
+    }
+    return {found->text.translated(origin), found->check.translated(origin)};
 }

@@ -3,15 +3,24 @@
 
 #include <QFont>
 #include <QHash>
+#include <QPalette>
+#include <QRectF>
 #include <QStaticText>
 #include <QStringList>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <vector>
 
 // Paints an item's text from a layout kept by its text, for views that show the same short
 // texts over and over (scores, numbers, names): laying a text out is most of what painting
 // an item costs. The item's background, check box, selection and focus are painted as the
 // style paints them, and the text where the style places it; an item with an icon, a check box
 // with the focus, or a text that does not fit and must be cut short, is painted the usual way.
+//
+// What each item would cost on top of its text is spared where it changes no pixel: the text
+// is clipped to its item only when its ink may leave it, the background only asked of the
+// style when the style paints one for such an item, and the painter's font and pen set only
+// when the item wants others than the item before it left there.
 class KeptTextDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -27,8 +36,52 @@ public:
     static int textMargin(const QWidget* widget);
 
 private:
-    const QStaticText& layoutOf(const QString& text, const QFont& font) const;
+    struct Kept {
+        QStaticText layout;
+        // Where the glyphs' pixels may fall, from the layout's top left.
+        QRectF ink;
+    };
+    // An item's background as the style paints it for items of one kind and size.
+    struct Panel {
+        const QStyle* style;
+        const QWidget* widget;
+        QStyle::State state;
+        QStyleOptionViewItem::ViewItemFeatures features;
+        QStyleOptionViewItem::ViewItemPosition position;
+        QSize size;
+        QPalette palette;
+        bool painted;
+    };
+    // A check box item's rectangles, from its top left, for items of one text and geometry.
+    struct CheckPlaces {
+        QRect text;
+        QRect check;
+    };
+    // What, besides its text, decides where the style places a check box item's parts.
+    struct CheckGeometry {
+        const QStyle* style = nullptr;
+        const QWidget* widget = nullptr;
+        QSize size;
+        QFont font;
+        QStyleOptionViewItem::ViewItemFeatures features;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        Qt::Alignment displayAlignment;
+        Qt::Alignment decorationAlignment;
+        QStyleOptionViewItem::Position decorationPosition = QStyleOptionViewItem::Left;
+        QSize decorationSize;
+        Qt::TextElideMode elideMode = Qt::ElideNone;
+        bool showDecorationSelected = false;
+        bool operator==(const CheckGeometry&) const = default;
+    };
+
+    const Kept& layoutOf(const QString& text, const QFont& font) const;
+    bool paintsPanel(const QStyleOptionViewItem& option, const QStyle* style) const;
+    CheckPlaces checkPlaces(const QStyleOptionViewItem& option, const QStyle* style) const;
 
     mutable QFont m_font;
-    mutable QHash<QString, QStaticText> m_layouts;
+    mutable QHash<QString, Kept> m_layouts;
+    mutable std::vector<Panel> m_panels;
+    // The check box items' places, by their texts, for the geometry they were measured in.
+    mutable CheckGeometry m_checkGeometry;
+    mutable QHash<QString, CheckPlaces> m_checkPlaces;
 };

@@ -54,6 +54,8 @@ public:
         const QRect textRect =
             style ? style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget) : opt.rect;
         painter->save();
+        // In the list's font, whatever font the item before it left the painter in.
+        painter->setFont(option.font);
         painter->setPen(opt.palette.color(
             opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
         painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextExpandTabs, text);

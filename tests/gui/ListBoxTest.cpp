@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
 #include <QTest>
 #include <memory>
 
@@ -120,6 +121,58 @@ private Q_SLOTS:
         QVERIFY(contrast(shown.color(QPalette::Base), shown.color(QPalette::Text)) > 100);
         QVERIFY(contrast(shown.color(QPalette::Highlight), shown.color(QPalette::HighlightedText)) >
                 100);
+    }
+
+    // The list paints its items from kept layouts, sparing what changes no pixel; what it
+    // paints is what the style's own painting of each item paints.
+    void itemsLookAsTheStylePaintsThem_data() {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<int>("flagged");
+        QTest::addColumn<bool>("checkable");
+        QTest::addColumn<bool>("centred");
+        const QStringList names = {QStringLiteral("Écija"),
+                                   QStringLiteral("Real Madrid"),
+                                   QStringLiteral("Ñandú gy"),
+                                   QStringLiteral("12"),
+                                   QString(),
+                                   QStringLiteral("Águilas")};
+        QTest::newRow("plain") << names << -1 << -1 << false << false;
+        QTest::newRow("selected") << names << 1 << -1 << false << false;
+        QTest::newRow("flagged, then plain") << names << -1 << 1 << false << false;
+        QTest::newRow("flagged and selected") << names << 2 << 2 << false << false;
+        QTest::newRow("check boxes") << names << 3 << 1 << true << false;
+        QTest::newRow("centred") << names << 0 << 3 << false << true;
+        QTest::newRow("cut short")
+            << QStringList{QStringLiteral("Club de Fútbol de una ciudad con un nombre largo"),
+                           QStringLiteral("1")}
+            << -1 << -1 << false << false;
+    }
+
+    void itemsLookAsTheStylePaintsThem() {
+        QFETCH(QStringList, texts);
+        QFETCH(int, selected);
+        QFETCH(int, flagged);
+        QFETCH(bool, checkable);
+        QFETCH(bool, centred);
+        Twips::place(m_list, {0, 0, 2200, 2000});
+        m_list->setCheckable(checkable);
+        if (centred)
+            m_list->setCentredItems(texts);
+        else
+            m_list->setItems(texts);
+        if (checkable)
+            m_list->setChecked(0, true);
+        if (flagged >= 0)
+            m_list->setItemFlagged(flagged);
+        if (selected >= 0)
+            m_list->setCurrentRow(selected);
+        show();
+        m_list->clearFocus();
+        const QImage kept = m_list->viewport()->grab().toImage();
+        m_list->setItemDelegate(new QStyledItemDelegate(m_list));
+        const QImage usual = m_list->viewport()->grab().toImage();
+        QCOMPARE(kept, usual);
     }
 
 private:
