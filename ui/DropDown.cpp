@@ -78,6 +78,16 @@ void DropDown::addItem(const QString& text) {
     setEditText(shown);
 }
 
+void DropDown::setItems(const QStringList& texts) {
+    if (items() == texts)
+        return;
+    const QString shown = currentText();
+    const QSignalBlocker blocker(this);
+    QComboBox::clear();
+    QComboBox::addItems(texts);
+    setEditText(shown);
+}
+
 QString DropDown::itemText(int index) const {
     return index >= 0 && index < count() ? QComboBox::itemText(index) : QString();
 }

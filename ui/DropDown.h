@@ -16,6 +16,8 @@ public:
     QString text() const { return currentText(); }
     void setText(const QString& text);
     void addItem(const QString& text);
+    // The list made these items, in one insertion, keeping the text; an equal list stays.
+    void setItems(const QStringList& texts);
     // Item i's text; empty when there is no such item.
     QString itemText(int index) const;
     QStringList items() const;

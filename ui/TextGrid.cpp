@@ -5,6 +5,7 @@
 #include "ui/KeptTextDelegate.h"
 
 #include <QEvent>
+#include <QSignalBlocker>
 #include <QtMath>
 #include <algorithm>
 
@@ -13,6 +14,22 @@ TextGrid::TextGrid(QWidget* parent)
     setItemDelegate(new KeptTextDelegate(this));
     setHorizontalHeader(new KeptSizeHeader(Qt::Horizontal, this));
     setVerticalHeader(new KeptSizeHeader(Qt::Vertical, this));
+}
+
+void TextGrid::refill(int rows, int columns,
+                      const std::function<QTableWidgetItem*(int row, int column)>& itemAt) {
+    clearContents();
+    setRowCount(rows);
+    setColumnCount(columns);
+    // Emptied, the grid is laid out and painted anew as a whole: told of each new item as
+    // well, the view would only look each one up again for nothing.
+    const QSignalBlocker quiet(model());
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            if (QTableWidgetItem* cell = itemAt(row, column))
+                setItem(row, column, cell);
+        }
+    }
 }
 
 void TextGrid::fitColumns() {

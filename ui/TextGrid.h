@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QTableWidget>
+#include <functional>
 
 // A grid of short texts, such as a season's scores. A grid repeats few texts, so each is laid
 // out once and kept, and its cells are painted from that layout; the columns are fitted to
@@ -13,6 +14,11 @@ class TextGrid : public QTableWidget {
     Q_OBJECT
 public:
     explicit TextGrid(QWidget* parent = nullptr);
+
+    // The cells emptied and the grid made rows x columns, each cell given the item that
+    // `itemAt` makes for it (none for a null one); the headers' items stay.
+    void refill(int rows, int columns,
+                const std::function<QTableWidgetItem*(int row, int column)>& itemAt);
 
     // Each column as wide as its widest text or its header, and no narrower than the header's
     // minimum section size; the user may still widen or narrow them.

@@ -221,10 +221,12 @@ void SeasonView::onSeasonPicked() {
     const BusyCursor busy;
     m_matches = seasonMatches(m_state.RsPartidos, CmbTemporada->text());
     m_matchdays = seasonMatchdays(m_matches);
-    CmbJornada->clear();
+    QStringList days;
+    days.reserve(static_cast<qsizetype>(m_matchdays.size()));
     for (const int day : m_matchdays)
-        CmbJornada->addItem(QString::number(day));
-    CmbJornada->setText(CmbJornada->itemText(CmbJornada->count() - 1));
+        days.append(QString::number(day));
+    CmbJornada->setItems(days);
+    CmbJornada->setText(days.value(days.size() - 1));
     showTable();
     showResults();
     fillGrid();
@@ -346,13 +348,17 @@ void SeasonView::fillGrid() {
     const ResultsGrid grid(m_matches, m_state.clubNames);
     m_gridClubs = grid.clubs();
     const int size = static_cast<int>(m_gridClubs.size());
-    // The headers' items are kept, and changed where another season's clubs differ.
-    GrdResultados->clearContents();
-    GrdResultados->setRowCount(size);
-    GrdResultados->setColumnCount(size);
     m_gridNames.clear();
+    for (const QString& club : m_gridClubs)
+        m_gridNames.append(clubName(club));
+    GrdResultados->refill(size, size, [&](int home, int away) -> QTableWidgetItem* {
+        const std::vector<SeasonMatch>& cell = grid.cell(home, away);
+        if (cell.empty())
+            return nullptr;
+        return new ScoreItem(grid.cellText(home, away), cell.front().matchday, m_gridNames);
+    });
+    // The headers' items are kept, and changed where another season's clubs differ.
     for (int i = 0; i < size; ++i) {
-        m_gridNames.append(clubName(m_gridClubs[i]));
         const QString rowName = QString::number(i + 1) + u' ' + m_gridNames[i];
         QTableWidgetItem* row = GrdResultados->verticalHeaderItem(i);
         if (!row)
@@ -361,15 +367,6 @@ void SeasonView::fillGrid() {
             row->setText(rowName);
         if (!GrdResultados->horizontalHeaderItem(i))
             GrdResultados->setHorizontalHeaderItem(i, new NumberItem(i, m_gridNames));
-    }
-    for (int home = 0; home < size; ++home) {
-        for (int away = 0; away < size; ++away) {
-            const std::vector<SeasonMatch>& cell = grid.cell(home, away);
-            if (!cell.empty())
-                GrdResultados->setItem(
-                    home, away,
-                    new ScoreItem(grid.cellText(home, away), cell.front().matchday, m_gridNames));
-        }
     }
     GrdResultados->fitColumns();
     // Laid out now rather than on the next pass of the event loop, so that the grid is painted

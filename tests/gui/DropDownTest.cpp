@@ -137,6 +137,22 @@ private Q_SLOTS:
         QCOMPARE(m_dropDown->text(), QStringLiteral("2003"));
     }
 
+    void setItemsKeepsTheText_data() {
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("other items") << QStringList{"1", "2", "3", "4"};
+        QTest::newRow("the same items") << QStringList{"1929", "1930", "1931"};
+        QTest::newRow("none") << QStringList{};
+    }
+
+    void setItemsKeepsTheText() {
+        QFETCH(QStringList, items);
+        QSignalSpy clicks(m_dropDown, &DropDown::clicked);
+        m_dropDown->setItems(items);
+        QCOMPARE(m_dropDown->items(), items);
+        QCOMPARE(m_dropDown->text(), QStringLiteral("CmbTemp5"));
+        QCOMPARE(clicks.count(), 0);
+    }
+
 private:
     std::unique_ptr<QWidget> m_window;
     DropDown* m_dropDown = nullptr;
