@@ -121,15 +121,19 @@ void ListBox::replaceItems(const QStringList& texts, bool centred) {
 }
 
 void ListBox::layOutAhead(const QStringList& texts) const {
+    // A row is at least a line of the font tall: these are all the rows that can show.
+    const qsizetype rows = viewport()->height() / std::max(1, fontMetrics().height()) + 1;
+    keepLayouts(texts.mid(0, rows));
+}
+
+void ListBox::keepLayouts(const QStringList& texts) const {
     const auto* delegate = dynamic_cast<const KeptTextDelegate*>(itemDelegate());
     if (!delegate)
         return;
-    // A row is at least a line of the font tall: these are all the rows that can show.
-    const qsizetype rows = viewport()->height() / std::max(1, fontMetrics().height()) + 1;
-    QStringList shown = texts.mid(0, rows);
+    QStringList kept = texts;
     // An item with a tab is painted without a kept layout.
-    shown.removeIf([](const QString& text) { return text.contains(u'\t'); });
-    delegate->keepLayouts(shown, font());
+    kept.removeIf([](const QString& text) { return text.contains(u'\t'); });
+    delegate->keepLayouts(kept, font());
 }
 
 void ListBox::addItem(const QString& text) {

@@ -35,6 +35,8 @@ public:
     // Lays out the texts of the rows that setItems(texts) would show first, so that showing
     // them later paints from kept layouts: for a list filled at a moment when the user waits.
     void layOutAhead(const QStringList& texts) const;
+    // Lays out texts that the list may show in any of its rows, ahead of their first paint.
+    void keepLayouts(const QStringList& texts) const;
     void addItem(const QString& text);
     void addItems(const QStringList& texts);
     void clear();

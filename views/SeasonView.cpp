@@ -24,6 +24,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
+#include <QTimer>
 #include <algorithm>
 
 using namespace Layout;
@@ -44,6 +45,14 @@ constexpr int chartWidth = pageWidth - chartLeft;
 const QStringList venues = {QStringLiteral("Toda la tabla"), QStringLiteral("En casa"),
                             QStringLiteral("Fuera")};
 constexpr int matchdayRole = Qt::UserRole;
+
+// The numbers from `first` to `last`, as a list shows them.
+QStringList numbers(int first, int last) {
+    QStringList texts;
+    for (int number = first; number <= last; ++number)
+        texts.append(QString::number(number));
+    return texts;
+}
 
 // A cell of the results grid: its score, centred, its match's matchday, and as its tip the
 // match written out, made only when asked for (a grid has hundreds of cells).
@@ -215,6 +224,47 @@ void SeasonView::buildChart() {
         {margin, 7160, chartWidth - 2 * margin, pageHeight - 7160 - margin}, ListColour::Plain);
     LstClubesGrafico->setCheckable(true);
     connect(LstClubesGrafico, &ListBox::checkedChanged, this, &SeasonView::drawChart);
+}
+
+void SeasonView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_layingOutAhead)
+        return;
+    m_layingOutAhead = true;
+    // Laying out a text the first time is much of what a list's first paint costs: the names
+    // and numbers any season can show are laid out while the user looks at the tab, so that
+    // the first season picked paints from kept layouts as every later one does.
+    const QStringList names = m_state.clubNames.values();
+    const QStringList positions = numbers(1, 40);
+    const QStringList matches = numbers(0, 60);
+    const QStringList goals = numbers(0, 150);
+    m_ahead = {{{LstEquipo, names},
+                {m_results[0], names},
+                {m_results[3], names},
+                {LstClubesGrafico, names},
+                {m_results[1], numbers(0, 20)},
+                {m_results[2], numbers(0, 20)}},
+               {{LstPuesto, positions},
+                {m_table[2], matches},
+                {m_table[3], matches},
+                {m_table[4], matches},
+                {m_table[5], matches},
+                {LstGuardado, positions}},
+               {{m_table[6], goals},
+                {m_table[7], goals},
+                {m_table[8], numbers(-150, 150)},
+                {m_table[9], goals}}};
+    QTimer::singleShot(0, this, &SeasonView::layOutNext);
+}
+
+void SeasonView::layOutNext() {
+    if (m_ahead.empty())
+        return;
+    for (const auto& [list, texts] : m_ahead.back())
+        list->keepLayouts(texts);
+    m_ahead.pop_back();
+    if (!m_ahead.empty())
+        QTimer::singleShot(0, this, &SeasonView::layOutNext);
 }
 
 void SeasonView::onSeasonPicked() {

@@ -5,6 +5,7 @@
 #include "core/SeasonPositions.h"
 
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 class Chart;
@@ -32,6 +33,9 @@ private:
     void buildResults();
     void buildGrid();
     void buildChart();
+
+    void showEvent(QShowEvent* event) override;
+    void layOutNext();
 
     void onSeasonPicked();
     void onMatchdayPicked();
@@ -65,4 +69,9 @@ private:
     TextGrid* GrdResultados = nullptr;
     Chart* ChtPuestos = nullptr;
     ListBox* LstClubesGrafico = nullptr;
+
+    // The texts the lists may show, laid out ahead, a group of lists to a pass, once the tab is
+    // first shown.
+    bool m_layingOutAhead = false;
+    std::vector<std::vector<std::pair<ListBox*, QStringList>>> m_ahead;
 };
