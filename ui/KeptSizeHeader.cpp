@@ -2,6 +2,10 @@
 #include "ui/KeptSizeHeader.h"
 
 #include <QEvent>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 KeptSizeHeader::KeptSizeHeader(Qt::Orientation orientation, QWidget* parent)
     : QHeaderView(orientation, parent) {
@@ -23,8 +27,89 @@ QSize KeptSizeHeader::sectionSizeFromContents(int logicalIndex) const {
     return *kept;
 }
 
+void KeptSizeHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+    if (!rect.isValid())
+        return;
+    QStyleOptionHeaderV2 option;
+    initStyleOption(&option);
+    initStyleOptionForIndex(&option, logicalIndex);
+    if (!plain(option, painter)) {
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+        return;
+    }
+    const qreal ratio = painter->device()->devicePixelRatio();
+    const Look look{rect.size(),
+                    option.state,
+                    option.position,
+                    option.selectedPosition,
+                    option.textAlignment,
+                    option.direction,
+                    option.textElideMode,
+                    option.isSectionDragTarget,
+                    painter->font(),
+                    option.palette,
+                    static_cast<int>(painter->renderHints()),
+                    ratio};
+    std::vector<Picture>& pictures = m_pictures[option.text];
+    auto found = std::find_if(pictures.begin(), pictures.end(),
+                              [&look](const Picture& picture) { return picture.look == look; });
+    if (found == pictures.end()) {
+        // A bound, as grids of other clubs come and go.
+        if (m_pictureCount >= 1024) {
+            m_pictures.clear();
+            m_pictureCount = 0;
+        }
+        QImage image(rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        {
+            QPainter section(&image);
+            section.setFont(painter->font());
+            section.setRenderHints(painter->renderHints());
+            section.setLayoutDirection(painter->layoutDirection());
+            section.translate(-rect.topLeft());
+            QHeaderView::paintSection(&section, rect, logicalIndex);
+        }
+        // Kept only when the style covers the section whole: a picture with see-through
+        // pixels, laid over the header, would not blend as the style's painting does.
+        const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
+        const bool covered = std::all_of(pixels, pixels + image.sizeInBytes() / 4,
+                                         [](QRgb pixel) { return qAlpha(pixel) == 255; });
+        Picture picture{look, covered ? QPixmap::fromImage(image) : QPixmap()};
+        std::vector<Picture>& kept = m_pictures[option.text];
+        kept.push_back(picture);
+        ++m_pictureCount;
+        found = kept.end() - 1;
+    }
+    if (found->pixmap.isNull())
+        QHeaderView::paintSection(painter, rect, logicalIndex);
+    else
+        painter->drawPixmap(rect.topLeft(), found->pixmap);
+}
+
+bool KeptSizeHeader::plain(const QStyleOptionHeaderV2& option, const QPainter* painter) const {
+    const qreal ratio = painter->device()->devicePixelRatio();
+    // Pictures are drawn pixel for pixel: a painter that scales or turns, or a ratio of a
+    // fraction of a pixel, has each section painted the usual way.
+    return option.icon.isNull() && option.sortIndicator == QStyleOptionHeader::None &&
+           painter->worldTransform().type() <= QTransform::TxTranslate &&
+           std::floor(ratio) == ratio;
+}
+
+bool KeptSizeHeader::Look::operator==(const Look& other) const {
+    return size == other.size && state == other.state && position == other.position &&
+           selectedPosition == other.selectedPosition && textAlignment == other.textAlignment &&
+           direction == other.direction && elideMode == other.elideMode &&
+           dragTarget == other.dragTarget && hints == other.hints &&
+           pixelRatio == other.pixelRatio && font == other.font &&
+           (palette.isCopyOf(other.palette) || palette == other.palette);
+}
+
 void KeptSizeHeader::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         m_sizes.clear();
+        m_pictures.clear();
+        m_pictureCount = 0;
+    }
     QHeaderView::changeEvent(event);
 }

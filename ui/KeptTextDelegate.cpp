@@ -81,8 +81,13 @@ void KeptTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     // Most items of a view are in one font: setting it again would cost as much as the rest.
     if (painter->font() != opt.font)
         painter->setFont(opt.font);
-    painter->setPen(opt.palette.color(
-        group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    // The text is filled with the pen's brush, all there is to a pen for it.
+    const QColor colour = opt.palette.color(
+        group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
+    const QPen& pen = painter->pen();
+    if (pen.style() == Qt::NoPen || pen.brush().style() != Qt::SolidPattern ||
+        pen.color() != colour)
+        painter->setPen(colour);
     painter->drawStaticText(at, kept->layout);
     if (clipped)
         painter->restore();
