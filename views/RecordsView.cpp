@@ -35,6 +35,8 @@ constexpr int matchCount = 50;
 // The lists of the scorers' table and of the seasons' table.
 constexpr std::size_t scorerColumns = 3;
 constexpr std::size_t seasonColumns = 4;
+// How often a tab shown before its records are counted looks whether they are.
+constexpr int countPollMs = 50;
 
 } // namespace
 
@@ -108,10 +110,19 @@ void RecordsView::onShow() {
 
 void RecordsView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    layOutAhead();
+}
+
+void RecordsView::layOutAhead() {
     // Laying out the texts is most of what their first paint costs: once counted, the texts
     // "Ver" shows first are laid out while the user looks at the tab, after it is painted.
-    if (m_laidOutAhead || !counted())
+    if (m_laidOutAhead || !isVisible())
         return;
+    if (!counted()) {
+        // Shown before the count is done: looked at again soon, as long as the tab is shown.
+        QTimer::singleShot(countPollMs, this, &RecordsView::layOutAhead);
+        return;
+    }
     m_laidOutAhead = true;
     QTimer::singleShot(0, this, [this] {
         for (const auto& [list, texts] : m_columns)

@@ -46,6 +46,7 @@ private:
                             const char* suffix);
     void onShow();
     void showEvent(QShowEvent* event) override;
+    void layOutAhead();
     // Whether the records are counted; takes them over once they are.
     bool counted();
     // Takes the counted records over, waiting for them if need be, and makes their columns.
