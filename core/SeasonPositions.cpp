@@ -6,10 +6,16 @@
 
 SeasonPositions seasonPositions(const std::vector<SeasonMatch>& matches, int season,
                                 const ClubNames& names, int pointsPerWin) {
+    const std::vector<int> matchdays = seasonMatchdays(matches);
+    return seasonPositions(
+        matchdays, standingsAfterEach(matches, matchdays,
+                                      {season, 0, StandingsVenue::Whole, pointsPerWin}, names));
+}
+
+SeasonPositions seasonPositions(const std::vector<int>& matchdays,
+                                const std::vector<std::vector<StandingsRow>>& tables) {
     SeasonPositions chart;
-    chart.matchdays = seasonMatchdays(matches);
-    const std::vector<std::vector<StandingsRow>> tables = standingsAfterEach(
-        matches, chart.matchdays, {season, 0, StandingsVenue::Whole, pointsPerWin}, names);
+    chart.matchdays = matchdays;
     if (tables.empty())
         return chart;
     // After the last matchday every match is counted: that table is the final one.

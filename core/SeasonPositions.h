@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/SeasonMatch.h"
+#include "core/Standings.h"
 
 #include <QString>
 #include <vector>
@@ -19,3 +20,7 @@ struct SeasonPositions {
 // The positions by standings() after each matchday; pointsPerWin 0 for the season's own.
 SeasonPositions seasonPositions(const std::vector<SeasonMatch>& matches, int season,
                                 const ClubNames& names, int pointsPerWin = 0);
+
+// The same from the tables after each of the matchdays, as standingsAfterEach() gives them.
+SeasonPositions seasonPositions(const std::vector<int>& matchdays,
+                                const std::vector<std::vector<StandingsRow>>& tables);

@@ -271,17 +271,23 @@ void SeasonView::onSeasonPicked() {
     const BusyCursor busy;
     m_matches = seasonMatches(m_state.RsPartidos, CmbTemporada->text());
     m_matchdays = seasonMatchdays(m_matches);
+    // Taken once for the season, not again for each matchday picked.
+    m_complete = resultsComplete(m_matches);
     QStringList days;
     days.reserve(static_cast<qsizetype>(m_matchdays.size()));
     for (const int day : m_matchdays)
         days.append(QString::number(day));
     CmbJornada->setItems(days);
     CmbJornada->setText(days.value(days.size() - 1));
+    // Counted once for the season: the chart redraws from them as clubs are ticked, and the
+    // whole table after each matchday is one of them.
+    m_tablesSeason = CmbTemporada->text().toInt();
+    m_tables = standingsAfterEach(m_matches, m_matchdays,
+                                  {m_tablesSeason, 0, StandingsVenue::Whole}, m_state.clubNames);
+    m_positions = seasonPositions(m_matchdays, m_tables);
     showTable();
     showResults();
     fillGrid();
-    // Counted once for the season: each club ticked or unticked redraws from them.
-    m_positions = seasonPositions(m_matches, CmbTemporada->text().toInt(), m_state.clubNames);
     fillChartClubs();
 }
 
@@ -328,7 +334,7 @@ void SeasonView::showTable() {
     options.season = CmbTemporada->text().toInt();
     options.lastMatchday = matchday();
     options.venue = static_cast<StandingsVenue>(std::max(0, CmbCampo->findText(CmbCampo->text())));
-    const std::vector<StandingsRow> table = standings(m_matches, options, m_state.clubNames);
+    const std::vector<StandingsRow> table = tableAfter(options);
     // Each list filled in one insertion, with its rows all there.
     std::vector<QStringList> columns(m_table.size());
     for (const StandingsRow& row : table) {
@@ -354,10 +360,9 @@ void SeasonView::showTable() {
     const bool last = !m_matchdays.empty() && options.lastMatchday == m_matchdays.back();
     if (!last || options.venue != StandingsVenue::Whole)
         return;
-    const bool complete = resultsComplete(m_matches);
     const std::vector<PositionCheck> checks =
         checkStoredPositions(table, m_state.clubNames,
-                             storedPositions(m_state.RsTemporad, CmbTemporada->text()), complete);
+                             storedPositions(m_state.RsTemporad, CmbTemporada->text()), m_complete);
     int differing = 0;
     for (std::size_t i = 0; i < checks.size(); ++i) {
         if (!checks[i].differs)
@@ -370,13 +375,23 @@ void SeasonView::showTable() {
         for (ListBox* list : {LstPuesto, LstGuardado})
             list->setItemFlagged(row);
     }
-    if (!complete)
+    if (!m_complete)
         LblComprobacion->setText(QStringLiteral("Resultados incompletos: sin comparar"));
     else if (differing == 0)
         LblComprobacion->setText(QStringLiteral("Igual a la clasificación guardada"));
     else
         LblComprobacion->setText(
             QStringLiteral("%1 puestos difieren de los guardados (en rojo)").arg(differing));
+}
+
+std::vector<StandingsRow> SeasonView::tableAfter(const StandingsOptions& options) const {
+    if (options.venue == StandingsVenue::Whole && options.season == m_tablesSeason) {
+        const auto day =
+            std::lower_bound(m_matchdays.begin(), m_matchdays.end(), options.lastMatchday);
+        if (day != m_matchdays.end() && *day == options.lastMatchday)
+            return m_tables[static_cast<std::size_t>(day - m_matchdays.begin())];
+    }
+    return standings(m_matches, options, m_state.clubNames);
 }
 
 void SeasonView::showResults() {

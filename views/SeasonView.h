@@ -3,6 +3,7 @@
 
 #include "core/SeasonMatch.h"
 #include "core/SeasonPositions.h"
+#include "core/Standings.h"
 
 #include <QWidget>
 #include <utility>
@@ -43,6 +44,8 @@ private:
     void onGridClicked(int row, int column);
 
     void showTable();
+    // The table as standings() counts it, taken from those kept for the season where it is one.
+    std::vector<StandingsRow> tableAfter(const StandingsOptions& options) const;
     void showResults();
     void fillGrid();
     void fillChartClubs();
@@ -53,6 +56,9 @@ private:
     WindowState& m_state;
     std::vector<SeasonMatch> m_matches;
     std::vector<int> m_matchdays;
+    bool m_complete = false;                         // the season's results
+    std::vector<std::vector<StandingsRow>> m_tables; // the whole table after each matchday
+    int m_tablesSeason = 0;                          // whose points per win they count
     SeasonPositions m_positions;
     QStringList m_gridClubs;
     QStringList m_gridNames; // as the grid shows them
