@@ -93,6 +93,28 @@ void KeptTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         painter->restore();
 }
 
+QSize KeptTextDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
+    if (index.data(Qt::SizeHintRole).isValid())
+        return QStyledItemDelegate::sizeHint(option, index);
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    if (opt.features & (QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::WrapText))
+        return QStyledItemDelegate::sizeHint(option, index);
+    const QWidget* widget = opt.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    const Geometry geometry = geometryOf(opt, style);
+    if (!(geometry == m_sizeGeometry) || m_sizes.size() >= 4096) {
+        m_sizes.clear();
+        m_sizeGeometry = geometry;
+    }
+    auto found = m_sizes.constFind(opt.text);
+    if (found == m_sizes.constEnd())
+        found = m_sizes.insert(
+            opt.text, style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget));
+    return *found;
+}
+
 int KeptTextDelegate::textMargin(const QWidget* widget) {
     const QStyle* style = widget ? widget->style() : QApplication::style();
     return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
@@ -178,18 +200,7 @@ bool KeptTextDelegate::paintsPanel(const QStyleOptionViewItem& option, const QSt
 
 KeptTextDelegate::CheckPlaces KeptTextDelegate::checkPlaces(const QStyleOptionViewItem& option,
                                                             const QStyle* style) const {
-    const CheckGeometry geometry{style,
-                                 option.widget,
-                                 option.rect.size(),
-                                 option.font,
-                                 option.features,
-                                 option.direction,
-                                 option.displayAlignment,
-                                 option.decorationAlignment,
-                                 option.decorationPosition,
-                                 option.decorationSize,
-                                 option.textElideMode,
-                                 option.showDecorationSelected};
+    const Geometry geometry = geometryOf(option, style);
     if (!(geometry == m_checkGeometry) || m_checkPlaces.size() >= 4096) {
         m_checkPlaces.clear();
         m_checkGeometry = geometry;
@@ -207,4 +218,20 @@ KeptTextDelegate::CheckPlaces KeptTextDelegate::checkPlaces(const QStyleOptionVi
                                      {text.translated(-origin), check.translated(-origin)});
     }
     return {found->text.translated(origin), found->check.translated(origin)};
+}
+
+KeptTextDelegate::Geometry KeptTextDelegate::geometryOf(const QStyleOptionViewItem& option,
+                                                        const QStyle* style) {
+    return {style,
+            option.widget,
+            option.rect.size(),
+            option.font,
+            option.features,
+            option.direction,
+            option.displayAlignment,
+            option.decorationAlignment,
+            option.decorationPosition,
+            option.decorationSize,
+            option.textElideMode,
+            option.showDecorationSelected};
 }

@@ -27,6 +27,8 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    // The style's size for an item, kept by its text: a list laid out anew asks it again.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     // Lays out texts ahead of their first paint in `font`, so that painting them finds their
     // layouts kept.
@@ -57,8 +59,8 @@ private:
         QRect text;
         QRect check;
     };
-    // What, besides its text, decides where the style places a check box item's parts.
-    struct CheckGeometry {
+    // What, besides its text, decides an item's size and where the style places its parts.
+    struct Geometry {
         const QStyle* style = nullptr;
         const QWidget* widget = nullptr;
         QSize size;
@@ -71,17 +73,21 @@ private:
         QSize decorationSize;
         Qt::TextElideMode elideMode = Qt::ElideNone;
         bool showDecorationSelected = false;
-        bool operator==(const CheckGeometry&) const = default;
+        bool operator==(const Geometry&) const = default;
     };
 
     const Kept& layoutOf(const QString& text, const QFont& font) const;
     bool paintsPanel(const QStyleOptionViewItem& option, const QStyle* style) const;
     CheckPlaces checkPlaces(const QStyleOptionViewItem& option, const QStyle* style) const;
+    static Geometry geometryOf(const QStyleOptionViewItem& option, const QStyle* style);
 
     mutable QFont m_font;
     mutable QHash<QString, Kept> m_layouts;
     mutable std::vector<Panel> m_panels;
     // The check box items' places, by their texts, for the geometry they were measured in.
-    mutable CheckGeometry m_checkGeometry;
+    mutable Geometry m_checkGeometry;
     mutable QHash<QString, CheckPlaces> m_checkPlaces;
+    // The items' sizes, by their texts, for the geometry they were measured in.
+    mutable Geometry m_sizeGeometry;
+    mutable QHash<QString, QSize> m_sizes;
 };

@@ -123,8 +123,9 @@ private Q_SLOTS:
                 100);
     }
 
-    // The list paints its items from kept layouts, sparing what changes no pixel; what it
-    // paints is what the style's own painting of each item paints.
+    // The list paints its items from kept layouts, sparing what changes no pixel, and keeps
+    // their sizes; what it paints and measures is what the style's own painting of each item
+    // paints and measures.
     void itemsLookAsTheStylePaintsThem_data() {
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<int>("selected");
@@ -143,6 +144,9 @@ private Q_SLOTS:
         QTest::newRow("flagged and selected") << names << 2 << 2 << false << false;
         QTest::newRow("check boxes") << names << 3 << 1 << true << false;
         QTest::newRow("centred") << names << 0 << 3 << false << true;
+        QTest::newRow("one text, flagged once")
+            << QStringList{QStringLiteral("Real Madrid"), QStringLiteral("Real Madrid")} << -1 << 1
+            << false << false;
         QTest::newRow("cut short")
             << QStringList{QStringLiteral("Club de Fútbol de una ciudad con un nombre largo"),
                            QStringLiteral("1")}
@@ -169,10 +173,18 @@ private Q_SLOTS:
             m_list->setCurrentRow(selected);
         show();
         m_list->clearFocus();
+        const auto sizes = [this] {
+            QList<QSize> each;
+            for (int i = 0; i < m_list->count(); ++i)
+                each.append(m_list->sizeHintForIndex(m_list->itemIndex(i)));
+            return each;
+        };
         const QImage kept = m_list->viewport()->grab().toImage();
+        const QList<QSize> keptSizes = sizes();
         m_list->setItemDelegate(new QStyledItemDelegate(m_list));
         const QImage usual = m_list->viewport()->grab().toImage();
         QCOMPARE(kept, usual);
+        QCOMPARE(keptSizes, sizes());
     }
 
 private:
