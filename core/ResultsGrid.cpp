@@ -6,15 +6,20 @@
 #include <algorithm>
 
 ResultsGrid::ResultsGrid(const std::vector<SeasonMatch>& matches, const ClubNames& names) {
-    QStringList keys;
-    keys.reserve(2 * static_cast<qsizetype>(matches.size()));
-    for (const SeasonMatch& match : matches)
-        keys << match.home << match.away;
-    m_clubs = clubsInNameOrder(keys, names);
+    // Each club taken once as it first appears, rather than once for each of its matches.
     QHash<QString, int> indexOf;
-    indexOf.reserve(m_clubs.size());
+    QStringList keys;
+    for (const SeasonMatch& match : matches) {
+        for (const QString* club : {&match.home, &match.away}) {
+            if (!indexOf.contains(*club)) {
+                indexOf.insert(*club, 0);
+                keys.append(*club);
+            }
+        }
+    }
+    m_clubs = clubsInNameOrder(keys, names);
     for (int i = 0; i < m_clubs.size(); ++i)
-        indexOf.insert(m_clubs[i], i);
+        indexOf[m_clubs[i]] = i;
     const auto size = static_cast<size_t>(m_clubs.size());
     m_cells.resize(size * size);
     // Taken in matchday order, each cell gets its matches in that order.
