@@ -44,8 +44,9 @@ bool GlyphWarmUp::warmNext() {
         return false;
     const QFont font = m_fonts.takeFirst();
     const QFontMetricsF metrics(font);
-    const QSizeF size(metrics.horizontalAdvance(m_characters) + 2,
-                      metrics.height() * subPixelSteps + 2);
+    // A few characters at a time, over one another on a small image: only the glyphs are kept.
+    constexpr qsizetype chunk = 16;
+    const QSizeF size(metrics.maxWidth() * chunk + 2, metrics.height() + 2);
     QImage image((size * m_pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(m_pixelRatio);
     image.setDotsPerMeterX(m_dotsPerMeterX);
@@ -53,9 +54,12 @@ bool GlyphWarmUp::warmNext() {
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setFont(font);
-    for (int step = 0; step < subPixelSteps; ++step)
-        painter.drawText(QPointF(1 + static_cast<double>(step) / subPixelSteps,
-                                 metrics.ascent() + step * metrics.height()),
-                         m_characters);
+    for (qsizetype from = 0; from < m_characters.size(); from += chunk) {
+        const QString characters = m_characters.mid(from, chunk);
+        for (int step = 0; step < subPixelSteps; ++step)
+            painter.drawText(
+                QPointF(1 + static_cast<double>(step) / subPixelSteps, metrics.ascent()),
+                characters);
+    }
     return !m_fonts.isEmpty();
 }
