@@ -104,13 +104,20 @@ QSize KeptTextDelegate::sizeHint(const QStyleOptionViewItem& option,
     const QWidget* widget = opt.widget;
     const QStyle* style = widget ? widget->style() : QApplication::style();
     const Geometry geometry = geometryOf(opt, style);
-    if (!(geometry == m_sizeGeometry) || m_sizes.size() >= 4096) {
-        m_sizes.clear();
-        m_sizeGeometry = geometry;
+    auto sizes = std::find_if(m_sizes.begin(), m_sizes.end(),
+                              [&geometry](const Sizes& each) { return each.geometry == geometry; });
+    if (sizes == m_sizes.end()) {
+        if (m_sizes.size() >= 4)
+            m_sizes.erase(m_sizes.begin());
+        m_sizes.push_back({geometry, {}});
+        sizes = m_sizes.end() - 1;
     }
-    auto found = m_sizes.constFind(opt.text);
-    if (found == m_sizes.constEnd())
-        found = m_sizes.insert(
+    QHash<QString, QSize>& byText = sizes->byText;
+    if (byText.size() >= 4096)
+        byText.clear();
+    auto found = byText.constFind(opt.text);
+    if (found == byText.constEnd())
+        found = byText.insert(
             opt.text, style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), widget));
     return *found;
 }

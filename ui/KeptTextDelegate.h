@@ -87,7 +87,11 @@ private:
     // The check box items' places, by their texts, for the geometry they were measured in.
     mutable Geometry m_checkGeometry;
     mutable QHash<QString, CheckPlaces> m_checkPlaces;
-    // The items' sizes, by their texts, for the geometry they were measured in.
-    mutable Geometry m_sizeGeometry;
-    mutable QHash<QString, QSize> m_sizes;
+    // The items' sizes, by their texts, for each of the few geometries they were measured in
+    // (a view asks with its items' options and with its own, in a flagged font and not).
+    struct Sizes {
+        Geometry geometry;
+        QHash<QString, QSize> byText;
+    };
+    mutable std::vector<Sizes> m_sizes;
 };
