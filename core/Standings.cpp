@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Standings.h"
 
-#include "core/ClubOrder.h"
+#include "data/Collation.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <limits>
 
@@ -67,10 +68,38 @@ private:
     std::vector<Meetings> m_cells;
 };
 
+// The clubs of a table in the order of their names, as clubNameLess() has them, found once
+// however many times the table is ranked, and only when clubs are level on everything else.
+class NameOrder {
+public:
+    NameOrder(const std::vector<StandingsRow>& rows, const ClubNames& names)
+        : m_rows(rows)
+        , m_names(names) {}
+
+    bool less(int a, int b) const {
+        if (m_ranks.empty()) {
+            QStringList shown;
+            shown.reserve(static_cast<qsizetype>(m_rows.size()));
+            for (const StandingsRow& row : m_rows)
+                shown.append(m_names.value(row.club, row.club));
+            m_ranks =
+                rankTexts(std::vector<QStringView>(shown.cbegin(), shown.cend()), TextOrder::Names);
+        }
+        if (m_ranks[a] != m_ranks[b])
+            return m_ranks[a] < m_ranks[b];
+        return m_rows[a].club < m_rows[b].club;
+    }
+
+private:
+    const std::vector<StandingsRow>& m_rows;
+    const ClubNames& m_names;
+    mutable std::vector<quint32> m_ranks; // by the rows' index
+};
+
 class Ranking {
 public:
     Ranking(const std::vector<StandingsRow>& rows, const MeetingGrid& meetings,
-            StandingsVenue venue, const ClubNames& names)
+            StandingsVenue venue, const NameOrder& names)
         : m_rows(rows)
         , m_meetings(meetings)
         , m_venue(venue)
@@ -148,7 +177,7 @@ private:
                 return x.difference() > y.difference();
             if (x.goalsFor != y.goalsFor)
                 return x.goalsFor > y.goalsFor;
-            return clubNameLess(x.club, y.club, m_names);
+            return m_names.less(a, b);
         });
     }
 
@@ -168,7 +197,7 @@ private:
     const std::vector<StandingsRow>& m_rows;
     const MeetingGrid& m_meetings;
     StandingsVenue m_venue;
-    const ClubNames& m_names;
+    const NameOrder& m_names;
 };
 
 void addToRow(StandingsRow& row, int scored, int conceded, int pointsPerWin) {
@@ -190,9 +219,11 @@ void addToRow(StandingsRow& row, int scored, int conceded, int pointsPerWin) {
 // read once, however many tables are asked for on the way.
 class TableCount {
 public:
-    TableCount(const std::vector<SeasonMatch>& matches, StandingsVenue venue, int pointsPerWin)
+    TableCount(const std::vector<SeasonMatch>& matches, StandingsVenue venue, int pointsPerWin,
+               const ClubNames& names)
         : m_venue(venue)
-        , m_pointsPerWin(pointsPerWin) {
+        , m_pointsPerWin(pointsPerWin)
+        , m_names(m_rows, names) {
         QHash<QString, int> indexOf;
         const auto clubIndex = [&](const QString& club) {
             auto slot = indexOf.constFind(club);
@@ -227,8 +258,8 @@ public:
     }
 
     // The table of the matches counted so far, best first.
-    std::vector<StandingsRow> ranked(const ClubNames& names) const {
-        const std::vector<int> order = Ranking(m_rows, m_meetings, m_venue, names).order();
+    std::vector<StandingsRow> ranked() const {
+        const std::vector<int> order = Ranking(m_rows, m_meetings, m_venue, m_names).order();
         std::vector<StandingsRow> table;
         table.reserve(m_rows.size());
         for (int club : order) {
@@ -250,6 +281,7 @@ private:
     std::vector<Dated> m_waiting;     // the played matches by matchday
     std::size_t m_next = 0;           // the first of them not counted yet
     MeetingGrid m_meetings{0};        // of the matches counted
+    NameOrder m_names;
 };
 
 int pointsPerWinOf(const StandingsOptions& options) {
@@ -264,22 +296,22 @@ int seasonPointsPerWin(int season) {
 
 std::vector<StandingsRow> standings(const std::vector<SeasonMatch>& matches,
                                     const StandingsOptions& options, const ClubNames& names) {
-    TableCount count(matches, options.venue, pointsPerWinOf(options));
+    TableCount count(matches, options.venue, pointsPerWinOf(options), names);
     count.countUpTo(options.lastMatchday > 0 ? options.lastMatchday
                                              : std::numeric_limits<int>::max());
-    return count.ranked(names);
+    return count.ranked();
 }
 
 std::vector<std::vector<StandingsRow>> standingsAfterEach(const std::vector<SeasonMatch>& matches,
                                                           const std::vector<int>& matchdays,
                                                           const StandingsOptions& options,
                                                           const ClubNames& names) {
-    TableCount count(matches, options.venue, pointsPerWinOf(options));
+    TableCount count(matches, options.venue, pointsPerWinOf(options), names);
     std::vector<std::vector<StandingsRow>> tables;
     tables.reserve(matchdays.size());
     for (const int matchday : matchdays) {
         count.countUpTo(matchday);
-        tables.push_back(count.ranked(names));
+        tables.push_back(count.ranked());
     }
     return tables;
 }
