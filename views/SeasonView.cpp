@@ -26,6 +26,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 using namespace Layout;
 
@@ -54,17 +55,20 @@ QStringList numbers(int first, int last) {
     return texts;
 }
 
-// A cell of the results grid: its score, centred, its match's matchday, and as its tip the
-// match written out, made only when asked for (a grid has hundreds of cells).
+// A cell of the results grid, never edited: its score, centred, its match's matchday, and as
+// its tip the match written out, made only when asked for (a grid has hundreds of cells).
 class ScoreItem : public QTableWidgetItem {
 public:
-    ScoreItem(const QString& scores, int matchday, const QStringList& names)
-        : QTableWidgetItem(scores)
+    ScoreItem(QString scores, int matchday, const QStringList& names)
+        : m_scores(std::move(scores))
         , m_matchday(matchday)
         , m_names(names) {}
 
     QVariant data(int role) const override {
         switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return m_scores;
         case Qt::TextAlignmentRole:
             return static_cast<int>(Qt::AlignCenter);
         case matchdayRole:
@@ -79,6 +83,7 @@ public:
     }
 
 private:
+    QString m_scores;
     int m_matchday;
     const QStringList& m_names; // the grid's clubs' names, kept by the view
 };
