@@ -16,7 +16,17 @@ int ListBoxModel::rowCount(const QModelIndex& parent) const {
 QVariant ListBoxModel::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid))
         return {};
-    const int row = index.row();
+    return dataOf(index.row(), role);
+}
+
+void ListBoxModel::multiData(const QModelIndex& index, QModelRoleDataSpan roleDataSpan) const {
+    // The index checked once for all the roles a delegate asks of an item it paints.
+    const bool valid = checkIndex(index, CheckIndexOption::IndexIsValid);
+    for (QModelRoleData& roleData : roleDataSpan)
+        roleData.setData(valid ? dataOf(index.row(), roleData.role()) : QVariant());
+}
+
+QVariant ListBoxModel::dataOf(int row, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return m_texts[row];

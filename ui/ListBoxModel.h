@@ -19,6 +19,7 @@ public:
                       const QModelIndex& parent = QModelIndex()) const override;
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    void multiData(const QModelIndex& index, QModelRoleDataSpan roleDataSpan) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
@@ -44,6 +45,7 @@ Q_SIGNALS:
 private:
     enum Shown : std::uint8_t { Checked = 1, Flagged = 2, Centred = 4 };
     bool has(int row, Shown shown) const;
+    QVariant dataOf(int row, int role) const;
     void set(int row, Shown shown, bool on, int role);
 
     QStringList m_texts;

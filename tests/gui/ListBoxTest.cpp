@@ -11,6 +11,7 @@
 #include <QStyledItemDelegate>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 // A list box on its own: the selection, check boxes, the scroll bars of a one-row list, the
 // colours.
@@ -185,6 +186,41 @@ private Q_SLOTS:
         const QImage usual = m_list->viewport()->grab().toImage();
         QCOMPARE(kept, usual);
         QCOMPARE(keptSizes, sizes());
+    }
+
+    // A delegate asks an item's roles all at once; each is what the item's data for it is.
+    void rolesAskedTogetherAreTheItemsData_data() {
+        QTest::addColumn<bool>("checkable");
+        QTest::addColumn<bool>("centred");
+        QTest::addColumn<int>("flagged");
+        QTest::newRow("plain") << false << false << -1;
+        QTest::newRow("ticked and flagged") << true << false << 0;
+        QTest::newRow("centred") << false << true << 1;
+    }
+
+    void rolesAskedTogetherAreTheItemsData() {
+        QFETCH(bool, checkable);
+        QFETCH(bool, centred);
+        QFETCH(int, flagged);
+        m_list->setCheckable(checkable);
+        const QStringList texts = {QStringLiteral("Alba"), QStringLiteral("Bosque")};
+        if (centred)
+            m_list->setCentredItems(texts);
+        else
+            m_list->setItems(texts);
+        if (checkable)
+            m_list->setChecked(0, true);
+        if (flagged >= 0)
+            m_list->setItemFlagged(flagged);
+        const QList<int> roles = {Qt::DisplayRole,    Qt::CheckStateRole,    Qt::ForegroundRole,
+                                  Qt::FontRole,       Qt::TextAlignmentRole, Qt::DecorationRole,
+                                  Qt::BackgroundRole, Qt::ToolTipRole};
+        for (const QModelIndex& index : {m_list->itemIndex(0), m_list->itemIndex(1)}) {
+            std::vector<QModelRoleData> asked(roles.begin(), roles.end());
+            m_list->model()->multiData(index, asked);
+            for (const QModelRoleData& each : asked)
+                QCOMPARE(each.data(), m_list->model()->data(index, each.role()));
+        }
     }
 
 private:
