@@ -163,8 +163,12 @@ void FrmPelotrix::buildNextView() {
             return;
         }
     }
-    // Then the glyphs of the views' texts are rendered, one font to a pass, so that no view's
-    // first paint renders them.
+}
+
+void FrmPelotrix::warmGlyphs() {
+    if (m_glyphsWarmed || !m_startupError.isEmpty())
+        return;
+    m_glyphsWarmed = true;
     m_glyphs = std::make_unique<GlyphWarmUp>(*this, leagueCharacters(m_state->clubNames));
     QTimer::singleShot(0, this, &FrmPelotrix::warmNextFont);
 }
@@ -197,6 +201,10 @@ void FrmPelotrix::buildTabs() {
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
         buildView(tab);
         TabPage::focusFirstBox(SSTab1->currentWidget());
+        // At the first tab change, once start-up's reading and the memory it took are over, the
+        // glyphs of the views' texts are rendered, one font to a pass, so that no view's first
+        // paint renders them.
+        warmGlyphs();
     });
 }
 

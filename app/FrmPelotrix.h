@@ -47,6 +47,7 @@ private:
     void buildView(int tab);
     QWidget* makeView(int tab);
     void buildNextView();
+    void warmGlyphs();
     void warmNextFont();
     void openTab(int tab);
     void buildSearch();
@@ -55,7 +56,8 @@ private:
     std::unique_ptr<WindowState> m_state;
     QTabWidget* SSTab1 = nullptr;
     bool m_buildingRest = false;           // the tabs left are being built after the first paint
-    std::unique_ptr<GlyphWarmUp> m_glyphs; // the fonts left to warm once every tab is built
+    bool m_glyphsWarmed = false;           // warmed, or being warmed, since a tab change
+    std::unique_ptr<GlyphWarmUp> m_glyphs; // the fonts left to warm
     // The views that others open or fill; each once its tab is built.
     StandingsView* m_standings = nullptr;
     TeamSeasonView* m_teamSeason = nullptr;
