@@ -104,17 +104,7 @@ QSize KeptTextDelegate::sizeHint(const QStyleOptionViewItem& option,
     const QWidget* widget = opt.widget;
     const QStyle* style = widget ? widget->style() : QApplication::style();
     const Geometry geometry = geometryOf(opt, style);
-    auto sizes = std::find_if(m_sizes.begin(), m_sizes.end(),
-                              [&geometry](const Sizes& each) { return each.geometry == geometry; });
-    if (sizes == m_sizes.end()) {
-        if (m_sizes.size() >= 4)
-            m_sizes.erase(m_sizes.begin());
-        m_sizes.push_back({geometry, {}});
-        sizes = m_sizes.end() - 1;
-    }
-    QHash<QString, QSize>& byText = sizes->byText;
-    if (byText.size() >= 4096)
-        byText.clear();
+    QHash<QString, QSize>& byText = m_sizes.of(geometry);
     auto found = byText.constFind(opt.text);
     if (found == byText.constEnd())
         found = byText.insert(
@@ -136,15 +126,9 @@ void KeptTextDelegate::keepLayouts(const QStringList& texts, const QFont& font) 
 
 const KeptTextDelegate::Kept& KeptTextDelegate::layoutOf(const QString& text,
                                                          const QFont& font) const {
-    // The texts a view repeats are few; a bound keeps a view that shows many more (thousands
-    // of names) from holding them all.
-    constexpr qsizetype keptAtMost = 4096;
-    if (font != m_font || m_layouts.size() >= keptAtMost) {
-        m_layouts.clear();
-        m_font = font;
-    }
-    auto found = m_layouts.find(text);
-    if (found == m_layouts.end()) {
+    QHash<QString, Kept>& layouts = m_layouts.of(font);
+    auto found = layouts.find(text);
+    if (found == layouts.end()) {
         Kept kept;
         kept.layout.setText(text);
         kept.layout.setTextFormat(Qt::PlainText);
@@ -157,7 +141,7 @@ const KeptTextDelegate::Kept& KeptTextDelegate::layoutOf(const QString& text,
         kept.ink = metrics.tightBoundingRect(text)
                        .translated(0, metrics.ascent())
                        .adjusted(-1, -1, 1, 1 + taller);
-        found = m_layouts.insert(text, kept);
+        found = layouts.insert(text, kept);
     }
     return *found;
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ui/KeptByText.h"
+
 #include <QFont>
 #include <QHash>
 #include <QPalette>
@@ -81,17 +83,13 @@ private:
     CheckPlaces checkPlaces(const QStyleOptionViewItem& option, const QStyle* style) const;
     static Geometry geometryOf(const QStyleOptionViewItem& option, const QStyle* style);
 
-    mutable QFont m_font;
-    mutable QHash<QString, Kept> m_layouts;
+    // The texts a view repeats are few, in one font or two (its flagged rows in bold).
+    mutable KeptByText<QFont, Kept> m_layouts;
     mutable std::vector<Panel> m_panels;
     // The check box items' places, by their texts, for the geometry they were measured in.
     mutable Geometry m_checkGeometry;
     mutable QHash<QString, CheckPlaces> m_checkPlaces;
     // The items' sizes, by their texts, for each of the few geometries they were measured in
     // (a view asks with its items' options and with its own, in a flagged font and not).
-    struct Sizes {
-        Geometry geometry;
-        QHash<QString, QSize> byText;
-    };
-    mutable std::vector<Sizes> m_sizes;
+    mutable KeptByText<Geometry, QSize> m_sizes;
 };
