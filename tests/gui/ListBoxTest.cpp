@@ -161,15 +161,7 @@ private Q_SLOTS:
         QFETCH(bool, checkable);
         QFETCH(bool, centred);
         Twips::place(m_list, {0, 0, 2200, 2000});
-        m_list->setCheckable(checkable);
-        if (centred)
-            m_list->setCentredItems(texts);
-        else
-            m_list->setItems(texts);
-        if (checkable)
-            m_list->setChecked(0, true);
-        if (flagged >= 0)
-            m_list->setItemFlagged(flagged);
+        fill(texts, checkable, centred, flagged);
         if (selected >= 0)
             m_list->setCurrentRow(selected);
         show();
@@ -202,16 +194,7 @@ private Q_SLOTS:
         QFETCH(bool, checkable);
         QFETCH(bool, centred);
         QFETCH(int, flagged);
-        m_list->setCheckable(checkable);
-        const QStringList texts = {QStringLiteral("Alba"), QStringLiteral("Bosque")};
-        if (centred)
-            m_list->setCentredItems(texts);
-        else
-            m_list->setItems(texts);
-        if (checkable)
-            m_list->setChecked(0, true);
-        if (flagged >= 0)
-            m_list->setItemFlagged(flagged);
+        fill({QStringLiteral("Alba"), QStringLiteral("Bosque")}, checkable, centred, flagged);
         const QList<int> roles = {Qt::DisplayRole,    Qt::CheckStateRole,    Qt::ForegroundRole,
                                   Qt::FontRole,       Qt::TextAlignmentRole, Qt::DecorationRole,
                                   Qt::BackgroundRole, Qt::ToolTipRole};
@@ -224,6 +207,19 @@ private Q_SLOTS:
     }
 
 private:
+    // The list given these items, its first ticked when it has check boxes, and one flagged
+    // (none for -1).
+    void fill(const QStringList& texts, bool checkable, bool centred, int flagged) {
+        m_list->setCheckable(checkable);
+        if (centred)
+            m_list->setCentredItems(texts);
+        else
+            m_list->setItems(texts);
+        if (checkable)
+            m_list->setChecked(0, true);
+        if (flagged >= 0)
+            m_list->setItemFlagged(flagged);
+    }
     void show() {
         m_page->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_page.get()));
