@@ -54,8 +54,9 @@ void KeptSizeHeader::paintSection(QPainter* painter, const QRect& rect, int logi
     auto found = std::find_if(pictures.begin(), pictures.end(),
                               [&look](const Picture& picture) { return picture.look == look; });
     if (found == pictures.end()) {
-        // A bound, as grids of other clubs come and go.
-        if (m_pictureCount >= 1024) {
+        // A bound, as grids of other clubs come and go: a row's picture is some 13 KB at
+        // 1x, and a season's grid has some forty sections.
+        if (m_pictureCount >= 256) {
             m_pictures.clear();
             m_pictureCount = 0;
         }
