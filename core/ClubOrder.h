@@ -4,10 +4,11 @@
 #include "core/SeasonMatch.h"
 
 #include <QStringList>
+#include <vector>
 
-// Whether club key a comes before b in the order of their names (a club without a name by
-// its key; equal names by key).
-bool clubNameLess(const QString& a, const QString& b, const ClubNames& names);
+// Each club key's rank in the order of their names (a club without a name by its key): equal
+// names have equal ranks. Each name's sort key is made once, not once for every comparison.
+std::vector<quint32> clubNameRanks(const QStringList& keys, const ClubNames& names);
 
 // The club keys, each once, in that order.
 QStringList clubsInNameOrder(const QStringList& keys, const ClubNames& names);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Standings.h"
 
-#include "data/Collation.h"
+#include "core/ClubOrder.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -68,8 +68,8 @@ private:
     std::vector<Meetings> m_cells;
 };
 
-// The clubs of a table in the order of their names, as clubNameLess() has them, found once
-// however many times the table is ranked, and only when clubs are level on everything else.
+// The clubs of a table in the order of their names (equal names by key), found once however
+// many times the table is ranked, and only when clubs are level on everything else.
 class NameOrder {
 public:
     NameOrder(const std::vector<StandingsRow>& rows, const ClubNames& names)
@@ -78,12 +78,11 @@ public:
 
     bool less(int a, int b) const {
         if (m_ranks.empty()) {
-            QStringList shown;
-            shown.reserve(static_cast<qsizetype>(m_rows.size()));
+            QStringList clubs;
+            clubs.reserve(static_cast<qsizetype>(m_rows.size()));
             for (const StandingsRow& row : m_rows)
-                shown.append(m_names.value(row.club, row.club));
-            m_ranks =
-                rankTexts(std::vector<QStringView>(shown.cbegin(), shown.cend()), TextOrder::Names);
+                clubs.append(row.club);
+            m_ranks = clubNameRanks(clubs, m_names);
         }
         if (m_ranks[a] != m_ranks[b])
             return m_ranks[a] < m_ranks[b];
