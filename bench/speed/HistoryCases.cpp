@@ -202,8 +202,13 @@ std::vector<HandlerCase> historyCases(WindowDriver& w, const HeaviestCases& h,
              sqlSeasonTable(db, season, last, 0);
              sqlSeasonPositions(db, season);
          }});
-    cases.push_back({QStringLiteral("Temporada: last matchday"),
-                     {},
+    // The season whose questions the rows below time, shown before them: after the turns
+    // above the view shows the other season, and a row run alone would find none shown.
+    const auto showSeason = [&w, season] {
+        w.showTabOf("CmbTemporada");
+        w.pick("CmbTemporada", season);
+    };
+    cases.push_back({QStringLiteral("Temporada: last matchday"), showSeason,
                      [&w] { w.pick("CmbJornada", QStringLiteral("1")); },
                      [&w, lastText] { w.pick("CmbJornada", lastText); },
                      [kept, season, last](WindowState& q) {
@@ -213,8 +218,7 @@ std::vector<HandlerCase> historyCases(WindowDriver& w, const HeaviestCases& h,
                          sqlSeasonTable(db, season, last, 0);
                          db.rows(matchdayResults, {lastKey});
                      }});
-    cases.push_back({QStringLiteral("Temporada: whole table after away"),
-                     {},
+    cases.push_back({QStringLiteral("Temporada: whole table after away"), showSeason,
                      [&w] { w.pick("CmbCampo", QStringLiteral("Fuera")); },
                      [&w] { w.pick("CmbCampo", QStringLiteral("Toda la tabla")); },
                      [kept, season, last](WindowState& q) {
@@ -227,7 +231,8 @@ std::vector<HandlerCase> historyCases(WindowDriver& w, const HeaviestCases& h,
     // its box too, before the clock starts).
     const auto chartClub = std::make_shared<QString>();
     cases.push_back({QStringLiteral("Temporada: chart's club pick"),
-                     [&w, chartClub] {
+                     [showSeason, &w, chartClub] {
+                         showSeason();
                          ListBox* clubs = w.list("LstClubesGrafico");
                          for (int i = 0; i < clubs->count() && chartClub->isEmpty(); ++i)
                              if (!clubs->isChecked(i))
