@@ -45,14 +45,25 @@ void TextGrid::fitColumns() {
             const QTableWidgetItem* cell = item(row, column);
             if (!cell)
                 continue;
-            const QString text = cell->text();
-            auto measured = m_widths.constFind(text);
-            if (measured == m_widths.constEnd())
-                measured = m_widths.insert(text, qCeil(metrics.horizontalAdvance(text)));
-            width = std::max(width, *measured + margins);
+            width = std::max(width, widthOf(cell->text(), metrics) + margins);
         }
         header->resizeSection(column, width);
     }
+}
+
+void TextGrid::keepLayouts(const QStringList& texts) {
+    if (const auto* delegate = dynamic_cast<const KeptTextDelegate*>(itemDelegate()))
+        delegate->keepLayouts(texts, font());
+    const QFontMetricsF metrics(font());
+    for (const QString& text : texts)
+        widthOf(text, metrics);
+}
+
+int TextGrid::widthOf(const QString& text, const QFontMetricsF& metrics) {
+    auto measured = m_widths.constFind(text);
+    if (measured == m_widths.constEnd())
+        measured = m_widths.insert(text, qCeil(metrics.horizontalAdvance(text)));
+    return *measured;
 }
 
 void TextGrid::changeEvent(QEvent* event) {

@@ -24,9 +24,14 @@ public:
     // minimum section size; the user may still widen or narrow them.
     void fitColumns();
 
+    // Lays out and measures texts the cells may show, ahead of their first paint.
+    void keepLayouts(const QStringList& texts);
+
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QHash<QString, int> m_widths; // a text's width with its margins
+    int widthOf(const QString& text, const QFontMetricsF& metrics);
+
+    QHash<QString, int> m_widths; // a text's width without its margins
 };

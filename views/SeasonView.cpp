@@ -107,6 +107,16 @@ private:
     const QStringList& m_names;
 };
 
+// The scores of two single digits and of a match not played: nearly every cell of a grid.
+QStringList scores() {
+    QStringList texts{QStringLiteral("-")};
+    for (int home = 0; home < 10; ++home) {
+        for (int away = 0; away < 10; ++away)
+            texts.append(QStringLiteral("%1-%2").arg(home).arg(away));
+    }
+    return texts;
+}
+
 } // namespace
 
 SeasonView::SeasonView(WindowState& state, QWidget* parent)
@@ -243,31 +253,38 @@ void SeasonView::showEvent(QShowEvent* event) {
     const QStringList positions = numbers(1, 40);
     const QStringList matches = numbers(0, 60);
     const QStringList goals = numbers(0, 150);
-    m_ahead = {{{LstEquipo, names},
-                {m_results[0], names},
-                {m_results[3], names},
-                {LstClubesGrafico, names},
-                {m_results[1], numbers(0, 20)},
-                {m_results[2], numbers(0, 20)}},
-               {{LstPuesto, positions},
-                {m_table[2], matches},
-                {m_table[3], matches},
-                {m_table[4], matches},
-                {m_table[5], matches},
-                {LstGuardado, positions}},
-               {{m_table[6], goals},
-                {m_table[7], goals},
-                {m_table[8], numbers(-150, 150)},
-                {m_table[9], goals}}};
+    const auto keep = [](std::vector<std::pair<ListBox*, QStringList>> lists) {
+        return [lists = std::move(lists)] {
+            for (const auto& [list, texts] : lists)
+                list->keepLayouts(texts);
+        };
+    };
+    m_ahead = {[this] { GrdResultados->keepLayouts(scores()); },
+               keep({{LstEquipo, names},
+                     {m_results[0], names},
+                     {m_results[3], names},
+                     {LstClubesGrafico, names},
+                     {m_results[1], numbers(0, 20)},
+                     {m_results[2], numbers(0, 20)}}),
+               keep({{LstPuesto, positions},
+                     {m_table[2], matches},
+                     {m_table[3], matches},
+                     {m_table[4], matches},
+                     {m_table[5], matches},
+                     {LstGuardado, positions}}),
+               keep({{m_table[6], goals},
+                     {m_table[7], goals},
+                     {m_table[8], numbers(-150, 150)},
+                     {m_table[9], goals}})};
     QTimer::singleShot(0, this, &SeasonView::layOutNext);
 }
 
 void SeasonView::layOutNext() {
     if (m_ahead.empty())
         return;
-    for (const auto& [list, texts] : m_ahead.back())
-        list->keepLayouts(texts);
+    const std::function<void()> pass = std::move(m_ahead.back());
     m_ahead.pop_back();
+    pass();
     if (!m_ahead.empty())
         QTimer::singleShot(0, this, &SeasonView::layOutNext);
 }

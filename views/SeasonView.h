@@ -6,7 +6,7 @@
 #include "core/Standings.h"
 
 #include <QWidget>
-#include <utility>
+#include <functional>
 #include <vector>
 
 class Chart;
@@ -76,8 +76,8 @@ private:
     Chart* ChtPuestos = nullptr;
     ListBox* LstClubesGrafico = nullptr;
 
-    // The texts the lists may show, laid out ahead, a group of lists to a pass, once the tab is
-    // first shown.
+    // The texts the lists and the grid may show, laid out ahead, a group of them to a pass, once
+    // the tab is first shown.
     bool m_layingOutAhead = false;
-    std::vector<std::vector<std::pair<ListBox*, QStringList>>> m_ahead;
+    std::vector<std::function<void()>> m_ahead;
 };
