@@ -57,9 +57,30 @@ void empty(QXYSeries* series) {
         series->clear();
 }
 
+// Margins that line up plot areas, each the one its chart would take alone: each chart's
+// margins grow by what its plot area stands out beyond the others'.
+std::vector<QMargins> linedUpMargins(const std::vector<QRectF>& areas) {
+    qreal left = 0;
+    qreal right = std::numeric_limits<qreal>::max();
+    for (const QRectF& area : areas) {
+        left = std::max(left, area.left());
+        right = std::min(right, area.right());
+    }
+    std::vector<QMargins> margins;
+    for (const QRectF& area : areas) {
+        QMargins each = chartMargins;
+        each.setLeft(each.left() + qRound(left - area.left()));
+        each.setRight(each.right() + qRound(area.right() - right));
+        margins.push_back(each);
+    }
+    return margins;
+}
+
 void showInLegend(QLegend* legend, QXYSeries* series, bool shown) {
     for (QLegendMarker* marker : legend->markers(series))
         marker->setVisible(shown);
+    if (shown)
+        legend->show();
 }
 
 } // namespace
@@ -97,6 +118,8 @@ void Chart::reset(const QString& title, const Axis& x, const Axis& y) {
         chart()->setTitle(title);
     shapeAxis(m_x, x, false);
     shapeAxis(m_y, y, true);
+    m_xShape = x;
+    m_yShape = y;
     if (!m_unusedLeft) {
         m_unusedLeft = true;
         QMetaObject::invokeMethod(this, &Chart::takeAwayUnused, Qt::QueuedConnection);
@@ -138,29 +161,49 @@ void Chart::addMarks(const QString& name, const std::vector<QPointF>& points,
     showInLegend(chart()->legend(), marks, true);
 }
 
+void Chart::rehearse(const std::function<void()>& draw) {
+    // A drawing came first: there is nothing to rehearse for.
+    if (drawn())
+        return;
+    const QString title = chart()->title();
+    const Axis x = m_xShape;
+    const Axis y = m_yShape;
+    draw();
+    m_rehearsedArea = ownPlotArea();
+    reset(title, x, y);
+    takeAwayUnused();
+    // Once each chart lined up with this one has rehearsed, the margins their drawings take.
+    std::vector<QRectF> areas;
+    for (const Chart* each : m_lineUp) {
+        if (!each->m_rehearsedArea)
+            return;
+        areas.push_back(*each->m_rehearsedArea);
+    }
+    const std::vector<QMargins> margins = linedUpMargins(areas);
+    for (std::size_t i = 0; i < m_lineUp.size(); ++i) {
+        if (!m_lineUp[i]->m_drawnMargins)
+            m_lineUp[i]->m_drawnMargins = margins[i];
+    }
+}
+
 void Chart::lineUp(const std::vector<Chart*>& charts) {
-    qreal left = 0;
-    qreal right = std::numeric_limits<qreal>::max();
-    std::vector<QRectF> own;
+    std::vector<QRectF> areas;
     for (Chart* each : charts) {
         each->m_lineUp = charts;
         each->takeAwayUnused();
-        // The plot area the chart would take alone, for its labels, titles and legend: the
-        // one it has less what its margins have beyond the usual ones. Worked out rather
-        // than laid out with the usual margins, which would lay out every chart twice.
-        each->chart()->layout()->activate();
-        const QMargins extra = each->chart()->margins() - chartMargins;
-        own.push_back(each->chart()->plotArea().adjusted(-extra.left(), 0, extra.right(), 0));
-        left = std::max(left, own.back().left());
-        right = std::min(right, own.back().right());
+        // Laid out at the margins the last drawing took, a drawing most often keeps them and is
+        // laid out once, rather than again at its own margins.
+        if (each->drawn() && each->m_drawnMargins &&
+            *each->m_drawnMargins != each->chart()->margins())
+            each->chart()->setMargins(*each->m_drawnMargins);
+        areas.push_back(each->ownPlotArea());
     }
-    // Each chart's margins grow by what its plot area stands out beyond the others'.
-    for (size_t i = 0; i < charts.size(); ++i) {
-        QMargins margins = chartMargins;
-        margins.setLeft(margins.left() + qRound(left - own[i].left()));
-        margins.setRight(margins.right() + qRound(own[i].right() - right));
-        if (margins != charts[i]->chart()->margins())
-            charts[i]->chart()->setMargins(margins);
+    const std::vector<QMargins> margins = linedUpMargins(areas);
+    for (std::size_t i = 0; i < charts.size(); ++i) {
+        if (margins[i] != charts[i]->chart()->margins())
+            charts[i]->chart()->setMargins(margins[i]);
+        if (charts[i]->drawn())
+            charts[i]->m_drawnMargins = margins[i];
     }
 }
 
@@ -201,6 +244,14 @@ void Chart::attach(QXYSeries* series) {
     series->attachAxis(m_y);
 }
 
+QRectF Chart::ownPlotArea() {
+    // The one it has less what its margins have beyond the usual ones: worked out rather than
+    // laid out with the usual margins, which would lay out every chart twice.
+    chart()->layout()->activate();
+    const QMargins extra = chart()->margins() - chartMargins;
+    return chart()->plotArea().adjusted(-extra.left(), 0, extra.right(), 0);
+}
+
 void Chart::takeAwayUnused() {
     if (!m_unusedLeft)
         return;
@@ -214,4 +265,7 @@ void Chart::takeAwayUnused() {
         empty(m_markSets[i]);
         showInLegend(chart()->legend(), m_markSets[i], false);
     }
+    // With none of its entries shown, the legend would still take their room.
+    if (!drawn())
+        chart()->legend()->hide();
 }

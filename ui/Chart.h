@@ -3,6 +3,8 @@
 
 #include <QChartView>
 #include <QPointF>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class QLineSeries;
@@ -41,6 +43,13 @@ public:
     // Marks at the points, not joined.
     void addMarks(const QString& name, const std::vector<QPointF>& points, const QColor& colour);
 
+    // A rehearsal, for idle time before a chart's first drawing: draws with `draw` (reset(),
+    // lines, marks), lays that out and at once puts back the empty drawing the chart shows, so
+    // that nothing of it is painted. The first drawing the user sees then finds the series, the
+    // legend's entries and, for charts lined up, the margins it takes already made. A chart
+    // that shows a drawing is left as it is.
+    void rehearse(const std::function<void()>& draw);
+
     // Lines up the plot areas of charts that stand one above the other, of one width and over
     // one x range, so that an x value stands at the same place on each: each takes the inner
     // of their left edges and of their right edges. Kept on every resize; called again after
@@ -59,6 +68,9 @@ private:
     QScatterSeries* markSet(std::size_t index);
     void attach(QXYSeries* series);
     void takeAwayUnused();
+    bool drawn() const { return m_lines > 0 || m_marks > 0; }
+    // The plot area the chart would take alone with the usual margins.
+    QRectF ownPlotArea();
 
     QValueAxis* m_x = nullptr;
     QValueAxis* m_y = nullptr;
@@ -69,4 +81,10 @@ private:
     int m_marks = 0;
     bool m_unusedLeft = false;    // a drawing has begun and its leftovers are not taken away yet
     std::vector<Chart*> m_lineUp; // with this one; empty for a chart on its own
+    Axis m_xShape;                // as the last reset() set them
+    Axis m_yShape;
+    // What lineUp() gave the last drawing with lines or marks, which the next one most often
+    // takes too; and the plot area a rehearsal's drawing would take alone.
+    std::optional<QMargins> m_drawnMargins;
+    std::optional<QRectF> m_rehearsedArea;
 };

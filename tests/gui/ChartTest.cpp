@@ -152,6 +152,48 @@ private Q_SLOTS:
         QCOMPARE(y->min(), 0.0);
         QCOMPARE(y->max(), 19.0);
     }
+
+    // A rehearsal leaves charts lined up looking as they did, and a drawing after it looks as
+    // it does without one.
+    void aRehearsalLeavesNoTrace() {
+        QWidget page;
+        const Chart::Axis years{QStringLiteral("Temporada"), 1929, 2003, false, 1};
+        const auto draw = [&years](Chart& chart, const QString& title, double max) {
+            chart.reset(title, years, {QStringLiteral("Puesto"), 1, max, true, 1});
+            chart.addLine(QStringLiteral("Puesto"), {{1950, 3}, {1951, gap}, {1960, 7}});
+            chart.addMarks(QStringLiteral("Campeón"), {{1950, 1}}, Qt::red);
+        };
+        std::vector<std::vector<Chart*>> pairs;
+        for (const int left : {0, 720}) {
+            auto* positions = new Chart(&page);
+            auto* points = new Chart(&page);
+            positions->setGeometry(left, 0, 700, 200);
+            points->setGeometry(left, 220, 700, 250);
+            for (Chart* chart : {positions, points})
+                chart->reset(QString(), years, {QString(), 0, 1});
+            pairs.push_back({positions, points});
+            Chart::lineUp(pairs.back());
+        }
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCoreApplication::processEvents();
+        const std::vector<Chart*>& rehearsed = pairs[0];
+        const QImage before = rehearsed[0]->grab().toImage();
+        rehearsed[0]->rehearse([&] { draw(*rehearsed[0], QStringLiteral("Alba"), 18); });
+        rehearsed[1]->rehearse([&] { draw(*rehearsed[1], QStringLiteral("Alba"), 120); });
+        QCoreApplication::processEvents();
+        QCOMPARE(rehearsed[0]->grab().toImage(), before);
+        QCOMPARE(rehearsed[1]->grab().toImage(), pairs[1][1]->grab().toImage());
+        QCOMPARE(drawnSeries(*rehearsed[0]).size(), 0);
+        for (const std::vector<Chart*>& pair : pairs) {
+            draw(*pair[0], QStringLiteral("Bosque"), 18);
+            draw(*pair[1], QStringLiteral("Bosque"), 120);
+            Chart::lineUp(pair);
+        }
+        QCoreApplication::processEvents();
+        for (std::size_t i = 0; i < 2; ++i)
+            QCOMPARE(rehearsed[i]->grab().toImage(), pairs[1][i]->grab().toImage());
+    }
 };
 
 QTEST_MAIN(ChartTest)
