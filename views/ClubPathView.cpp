@@ -17,8 +17,10 @@
 #include "ui/Twips.h"
 
 #include <QGroupBox>
+#include <QTimer>
 #include <algorithm>
 #include <limits>
+#include <memory>
 
 using namespace Layout;
 
@@ -41,6 +43,49 @@ constexpr double gap = std::numeric_limits<double>::quiet_NaN();
 // one axis for both charts.
 Chart::Axis seasonAxis() {
     return {QStringLiteral("Temporada"), 1929, 2003, false, 1};
+}
+
+// What the two charts draw of a club.
+struct ClubPath {
+    std::vector<QPointF> positions;
+    std::vector<QPointF> titles;
+    std::vector<QPointF> points;
+    std::vector<QPointF> goalsFor;
+    std::vector<QPointF> goalsAgainst;
+    int worst = 2;
+    int most = 10;
+};
+
+ClubPath clubPath(const std::vector<TrajectorySeason>& seasons) {
+    ClubPath path;
+    for (const TrajectorySeason& season : seasons) {
+        path.worst = std::max(path.worst, season.position.value_or(0));
+        path.most = std::max({path.most, season.points, season.goalsFor, season.goalsAgainst});
+        const double year = season.season.toDouble();
+        const bool in = season.position.has_value();
+        path.positions.emplace_back(year, in ? *season.position : gap);
+        if (season.champion())
+            path.titles.emplace_back(year, 1);
+        path.points.emplace_back(year, in ? season.points : gap);
+        path.goalsFor.emplace_back(year, in ? season.goalsFor : gap);
+        path.goalsAgainst.emplace_back(year, in ? season.goalsAgainst : gap);
+    }
+    return path;
+}
+
+void drawPositions(Chart& chart, const QString& club, const ClubPath& path) {
+    // A position's room above the first, for the champion's marks.
+    chart.reset(club, seasonAxis(),
+                {QStringLiteral("Puesto"), 1, static_cast<double>(path.worst), true, 1});
+    chart.addLine(QStringLiteral("Puesto"), path.positions);
+    chart.addMarks(QStringLiteral("Campeón"), path.titles, QColor(0xD4, 0xA0, 0x17));
+}
+
+void drawPointsAndGoals(Chart& chart, const QString& club, const ClubPath& path) {
+    chart.reset(club, seasonAxis(), {QString(), 0, static_cast<double>(path.most)});
+    chart.addLine(QStringLiteral("Puntos"), path.points);
+    chart.addLine(QStringLiteral("Goles a favor"), path.goalsFor);
+    chart.addLine(QStringLiteral("Goles en contra"), path.goalsAgainst);
 }
 
 } // namespace
@@ -112,9 +157,27 @@ void ClubPathView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Reading every match of the league was most of a first pick: it is read, on a cursor of its
     // own, while the user looks for a club; a pick that comes sooner waits for it.
-    if (!m_reading.valid() && m_league.empty())
+    if (!m_reading.valid() && m_league.empty()) {
         m_reading = onOwnThread(
             [partidos = m_state.RsPartidos]() mutable { return leagueMatches(partidos); });
+        QTimer::singleShot(0, this, &ClubPathView::rehearseCharts);
+    }
+}
+
+void ClubPathView::rehearseCharts() {
+    if (m_state.clubNames.isEmpty())
+        return;
+    // A rehearsal, a chart at a pass of the event loop: each drawn for a club and put back
+    // empty before anything is painted, so that the first pick finds their series, legends and
+    // margins made. Any club will do; the one of the smallest key, to be the same each time.
+    const QString club = m_state.clubNames.value(
+        *std::min_element(m_state.clubNames.keyBegin(), m_state.clubNames.keyEnd()));
+    const auto path =
+        std::make_shared<const ClubPath>(clubPath(clubTrajectory(m_state.RsTemporad, club)));
+    ChtTrayectoria->rehearse([&] { drawPositions(*ChtTrayectoria, club, *path); });
+    QTimer::singleShot(0, this, [this, club, path] {
+        ChtPuntosGoles->rehearse([&] { drawPointsAndGoals(*ChtPuntosGoles, club, *path); });
+    });
 }
 
 void ClubPathView::onOk() {
@@ -144,38 +207,9 @@ void ClubPathView::onRecordClicked(ListBox* list) {
 }
 
 void ClubPathView::drawCharts(const QString& club) {
-    const std::vector<TrajectorySeason> seasons = clubTrajectory(m_state.RsTemporad, club);
-    int worst = 2;
-    int most = 10;
-    for (const TrajectorySeason& season : seasons) {
-        worst = std::max(worst, season.position.value_or(0));
-        most = std::max({most, season.points, season.goalsFor, season.goalsAgainst});
-    }
-    std::vector<QPointF> positions;
-    std::vector<QPointF> titles;
-    std::vector<QPointF> points;
-    std::vector<QPointF> goalsFor;
-    std::vector<QPointF> goalsAgainst;
-    for (const TrajectorySeason& season : seasons) {
-        const double year = season.season.toDouble();
-        const bool in = season.position.has_value();
-        positions.emplace_back(year, in ? *season.position : gap);
-        if (season.champion())
-            titles.emplace_back(year, 1);
-        points.emplace_back(year, in ? season.points : gap);
-        goalsFor.emplace_back(year, in ? season.goalsFor : gap);
-        goalsAgainst.emplace_back(year, in ? season.goalsAgainst : gap);
-    }
-    const Chart::Axis years = seasonAxis();
-    // A position's room above the first, for the champion's marks.
-    ChtTrayectoria->reset(club, years,
-                          {QStringLiteral("Puesto"), 1, static_cast<double>(worst), true, 1});
-    ChtTrayectoria->addLine(QStringLiteral("Puesto"), positions);
-    ChtTrayectoria->addMarks(QStringLiteral("Campeón"), titles, QColor(0xD4, 0xA0, 0x17));
-    ChtPuntosGoles->reset(club, years, {QString(), 0, static_cast<double>(most)});
-    ChtPuntosGoles->addLine(QStringLiteral("Puntos"), points);
-    ChtPuntosGoles->addLine(QStringLiteral("Goles a favor"), goalsFor);
-    ChtPuntosGoles->addLine(QStringLiteral("Goles en contra"), goalsAgainst);
+    const ClubPath path = clubPath(clubTrajectory(m_state.RsTemporad, club));
+    drawPositions(*ChtTrayectoria, club, path);
+    drawPointsAndGoals(*ChtPuntosGoles, club, path);
     Chart::lineUp({ChtTrayectoria, ChtPuntosGoles});
 }
 

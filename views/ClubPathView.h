@@ -42,6 +42,7 @@ private:
 
     void showEvent(QShowEvent* event) override;
 
+    void rehearseCharts();
     void drawCharts(const QString& club);
     void showRecords(const QString& club);
     void clear();
