@@ -15,6 +15,10 @@
 
 namespace {
 
+// Rows of held texts laid out in each pass of the event loop: a few milliseconds' work, so that
+// the window answers meanwhile.
+constexpr int heldRowsPerPass = 4000;
+
 // Paints item texts with their tabs expanded to tab stops.
 // Also gives the row marked from another list of the table its highlight.
 class TabStopDelegate : public KeptTextDelegate {
@@ -82,18 +86,28 @@ QString ListBox::text() const {
 }
 
 QString ListBox::itemText(int index) const {
-    return m_model->texts().value(index);
+    return shownTexts().value(index);
 }
 
 QStringList ListBox::items() const {
-    return m_model->texts();
+    return shownTexts();
 }
 
 int ListBox::count() const {
-    return static_cast<int>(m_model->texts().size());
+    return static_cast<int>(shownTexts().size());
+}
+
+const QStringList& ListBox::shownTexts() const {
+    static const QStringList none;
+    return m_holding ? none : m_model->texts();
 }
 
 void ListBox::setItems(const QStringList& texts) {
+    // The texts held are most often the very list given now, shared: told apart at once.
+    if (m_holding && texts == m_model->texts()) {
+        showHeld();
+        return;
+    }
     replaceItems(texts, false);
 }
 
@@ -101,7 +115,35 @@ void ListBox::setCentredItems(const QStringList& texts) {
     replaceItems(texts, true);
 }
 
+void ListBox::holdItems(const QStringList& texts) {
+    if (m_holding || count() > 0 || texts.isEmpty())
+        return;
+    m_holding = true;
+    // Laid out a share at a time on the view's own timer; the scroll bars wait for showHeld().
+    setLayoutMode(QListView::Batched);
+    setBatchSize(heldRowsPerPass);
+    m_model->setTexts(texts);
+}
+
+void ListBox::showHeld() {
+    m_holding = false;
+    // What is left to lay out is laid out in one go, on the next pass.
+    setBatchSize(std::max(1, count()));
+    setLayoutMode(QListView::SinglePass);
+    updateGeometries();
+    viewport()->update();
+}
+
+void ListBox::dropHeld() {
+    if (!m_holding)
+        return;
+    m_holding = false;
+    setLayoutMode(QListView::SinglePass);
+    m_model->setTexts({});
+}
+
 void ListBox::replaceItems(const QStringList& texts, bool centred) {
+    dropHeld();
     // In place only where a reset would leave the list as it stands but for its texts: a list
     // refilled with another season's table keeps many of its positions and numbers.
     const int last = count() - 1;
@@ -137,23 +179,27 @@ void ListBox::keepLayouts(const QStringList& texts) const {
 }
 
 void ListBox::addItem(const QString& text) {
+    dropHeld();
     m_model->append({text});
 }
 
 void ListBox::addItems(const QStringList& texts) {
+    dropHeld();
     m_model->append(texts);
 }
 
 void ListBox::clear() {
+    dropHeld();
     m_model->setTexts({});
 }
 
 void ListBox::setItemText(int index, const QString& text) {
+    dropHeld();
     m_model->setText(index, text);
 }
 
 QModelIndex ListBox::itemIndex(int index) const {
-    return m_model->index(index);
+    return m_holding ? QModelIndex() : m_model->index(index);
 }
 
 int ListBox::currentRow() const {
@@ -161,6 +207,7 @@ int ListBox::currentRow() const {
 }
 
 void ListBox::setCurrentRow(int index) {
+    dropHeld();
     selectionModel()->setCurrentIndex(itemIndex(index), QItemSelectionModel::ClearAndSelect);
 }
 
@@ -170,6 +217,7 @@ void ListBox::selectItem(int index) {
 }
 
 void ListBox::setCheckable(bool checkable) {
+    dropHeld();
     m_model->setCheckable(checkable);
 }
 
@@ -178,10 +226,12 @@ bool ListBox::isChecked(int index) const {
 }
 
 void ListBox::setChecked(int index, bool checked) {
+    dropHeld();
     m_model->setChecked(index, checked);
 }
 
 void ListBox::setItemFlagged(int index) {
+    dropHeld();
     m_model->setFlagged(index);
 }
 
@@ -207,6 +257,8 @@ int ListBox::markedRow() const {
 }
 
 void ListBox::setMarkedRow(int row) {
+    if (row >= 0)
+        dropHeld();
     const QModelIndex index = model()->index(row, 0);
     if (index == m_marked)
         return;
@@ -228,6 +280,24 @@ int ListBox::rowHeight() const {
 }
 
 bool ListBox::viewportEvent(QEvent* event) {
+    if (m_holding) {
+        // As an empty list: nothing on it but its background, nothing under the pointer.
+        switch (event->type()) {
+        case QEvent::Paint:
+        case QEvent::ToolTip:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::HoverEnter:
+        case QEvent::HoverMove:
+        case QEvent::HoverLeave:
+            return true;
+        default:
+            return QListView::viewportEvent(event);
+        }
+    }
     if (event->type() != QEvent::ToolTip)
         return QListView::viewportEvent(event);
     const auto* help = static_cast<QHelpEvent*>(event);
@@ -244,6 +314,10 @@ bool ListBox::viewportEvent(QEvent* event) {
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event) {
+    if (m_holding) {
+        event->ignore();
+        return;
+    }
     const int key = event->key();
     const bool acts = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
     if (!acts || !currentIndex().isValid() || (event->modifiers() & ~Qt::KeypadModifier)) {
@@ -252,6 +326,17 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
     }
     setCurrentRow(currentRow());
     Q_EMIT clicked();
+}
+
+QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // No held row to move to: the focus coming in makes none current.
+    return m_holding ? QModelIndex() : QListView::moveCursor(action, modifiers);
+}
+
+void ListBox::updateGeometries() {
+    // Held rows set no scroll bar going.
+    if (!m_holding)
+        QListView::updateGeometries();
 }
 
 void ListBox::resizeEvent(QResizeEvent* event) {

@@ -37,6 +37,11 @@ public:
     void layOutAhead(const QStringList& texts) const;
     // Lays out texts that the list may show in any of its rows, ahead of their first paint.
     void keepLayouts(const QStringList& texts) const;
+    // Takes in, while the list is empty, the texts that setItems() will show later: the list
+    // lays out their rows in short passes of the event loop, so that setItems(texts) shows them
+    // without laying out thousands of rows while the user waits. Until then the list looks, acts
+    // and answers as the empty list it was; anything else done to it lets the texts go.
+    void holdItems(const QStringList& texts);
     void addItem(const QString& text);
     void addItems(const QStringList& texts);
     void clear();
@@ -79,16 +84,25 @@ Q_SIGNALS:
 protected:
     bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void resizeEvent(QResizeEvent* event) override;
+    void updateGeometries() override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
 
 private:
     void replaceItems(const QStringList& texts, bool centred);
     bool textFits(const QModelIndex& index) const;
+    // The texts the list shows: none while it holds texts it does not show yet.
+    const QStringList& shownTexts() const;
+    // Shows the held texts, their rows laid out or being laid out.
+    void showHeld();
+    // Lets the held texts go, back to the empty list.
+    void dropHeld();
 
     ListBoxModel* m_model;
     QPersistentModelIndex m_marked;
     // The scroll bar policies (horizontal, vertical) the list had before it shrank to one row.
     std::optional<std::pair<Qt::ScrollBarPolicy, Qt::ScrollBarPolicy>> m_policiesBeforeOneRow;
+    bool m_holding = false; // texts held in the model, not shown yet
 };

@@ -114,8 +114,9 @@ void RecordsView::showEvent(QShowEvent* event) {
 }
 
 void RecordsView::layOutAhead() {
-    // Laying out the texts is most of what their first paint costs: once counted, the texts
-    // "Ver" shows first are laid out while the user looks at the tab, after it is painted.
+    // Laying out the texts and the lists' thousands of rows is most of what "Ver" costs the
+    // first time: once counted, the texts "Ver" shows first are laid out, and the lists hold
+    // every row laid out but unshown, while the user looks at the tab, after it is painted.
     if (m_laidOutAhead || !isVisible())
         return;
     if (!counted()) {
@@ -125,8 +126,10 @@ void RecordsView::layOutAhead() {
     }
     m_laidOutAhead = true;
     QTimer::singleShot(0, this, [this] {
-        for (const auto& [list, texts] : m_columns)
+        for (const auto& [list, texts] : m_columns) {
             list->layOutAhead(texts);
+            list->holdItems(texts);
+        }
     });
 }
 

@@ -206,7 +206,54 @@ private Q_SLOTS:
         }
     }
 
+    // Texts held ahead leave the list as the empty list it was, to look at and to use; given
+    // then, they show as texts given at once do, scroll bar and all.
+    void heldTextsShowAsTextsGivenAtOnce_data() {
+        QTest::addColumn<bool>("laidOutFirst");
+        QTest::newRow("given at once") << false;
+        QTest::newRow("laid out first") << true;
+    }
+
+    void heldTextsShowAsTextsGivenAtOnce() {
+        QFETCH(bool, laidOutFirst);
+        // Rows enough for several passes of laying out.
+        QStringList texts;
+        for (int i = 0; i < 9000; ++i)
+            texts.append(QStringLiteral("Jugador %1").arg(i));
+        auto* given = new ListBox(m_page.get());
+        for (ListBox* list : {m_list, given})
+            Twips::place(list, {0, 0, 2200, 2000});
+        show();
+        const QImage empty = m_list->grab().toImage();
+        m_list->holdItems(texts);
+        QSignalSpy clicked(m_list, &ListBox::clicked);
+        if (laidOutFirst) {
+            idle();
+            QCOMPARE(m_list->grab().toImage(), empty);
+            QFocusEvent tabbedInto(QEvent::FocusIn, Qt::TabFocusReason);
+            QApplication::sendEvent(m_list, &tabbedInto);
+            QTest::mouseClick(m_list->viewport(), Qt::LeftButton, {}, QPoint(10, 5));
+            QTest::keyClick(m_list, Qt::Key_Down);
+            QTest::keyClick(m_list, Qt::Key_Space);
+        }
+        QCOMPARE(m_list->count(), 0);
+        QCOMPARE(m_list->items(), QStringList());
+        QCOMPARE(m_list->currentRow(), -1);
+        QCOMPARE(clicked.count(), 0);
+        m_list->setItems(texts);
+        given->setItems(texts);
+        idle();
+        QCOMPARE(m_list->items(), texts);
+        QVERIFY(m_list->verticalScrollBar()->isVisible());
+        QCOMPARE(m_list->grab().toImage(), given->grab().toImage());
+    }
+
 private:
+    // The event loop run until the lists are laid out and painted.
+    static void idle() {
+        for (int pass = 0; pass < 20; ++pass)
+            QCoreApplication::processEvents();
+    }
     // The list given these items, its first ticked when it has check boxes, and one flagged
     // (none for -1).
     void fill(const QStringList& texts, bool checkable, bool centred, int flagged) {

@@ -34,6 +34,7 @@ class RecordsViewTest : public GuiTestBase {
 private Q_SLOTS:
     void init();
     void nothingBeforeVer();
+    void records_data();
     void records();
     void aMatchOpensItsMatchday();
 
@@ -50,7 +51,27 @@ void RecordsViewTest::nothingBeforeVer() {
     QCOMPARE(column("LstTemporada12"), QStringList());
 }
 
+void RecordsViewTest::records_data() {
+    QTest::addColumn<bool>("lookedAtFirst");
+    QTest::newRow("at once") << false;
+    QTest::newRow("the tab looked at first") << true;
+}
+
 void RecordsViewTest::records() {
+    QFETCH(bool, lookedAtFirst);
+    if (lookedAtFirst) {
+        // While the user looks, the lists take the records in unshown: the tab stays as it was.
+        auto* ver = control<QPushButton>("CmdVer12");
+        showTabOf(ver);
+        QWidget* tab = ver->parentWidget();
+        QVERIFY(QTest::qWaitForWindowExposed(window()));
+        const QImage before = tab->grab().toImage();
+        const auto* scorers = control<ListBox>("LstJugador12");
+        QTRY_COMPARE(scorers->model()->rowCount(), 3);
+        QCOMPARE(column("LstJugador12"), QStringList());
+        QCOMPARE(column("LstPartidoV12"), QStringList());
+        QCOMPARE(tab->grab().toImage(), before);
+    }
     clickButton(control<QPushButton>("CmdVer12"));
     QCOMPARE(column("LstJugador12"), (QStringList{"Zarra", "Arza", "Mundo"}));
     QCOMPARE(column("LstGoles12"), (QStringList{"3", "3", "1"}));
