@@ -99,12 +99,12 @@ int ListBox::count() const {
 
 const QStringList& ListBox::shownTexts() const {
     static const QStringList none;
-    return m_holding ? none : m_model->texts();
+    return holding() ? none : m_model->texts();
 }
 
 void ListBox::setItems(const QStringList& texts) {
     // The texts held are most often the very list given now, shared: told apart at once.
-    if (m_holding && texts == m_model->texts()) {
+    if (holding() && texts == m_model->texts()) {
         showHeld();
         return;
     }
@@ -116,30 +116,52 @@ void ListBox::setCentredItems(const QStringList& texts) {
 }
 
 void ListBox::holdItems(const QStringList& texts) {
-    if (m_holding || count() > 0 || texts.isEmpty())
+    // A list that scrolls sideways takes its width from rows laid out with the bars it shows
+    // them with: only a list whose horizontal bar is off, as a table's columns are, holds texts.
+    if (holding() || count() > 0 || texts.isEmpty() ||
+        horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)
         return;
-    m_holding = true;
-    // Laid out a share at a time on the view's own timer; the scroll bars wait for showHeld().
+    m_verticalPolicyWhileHolding = verticalScrollBarPolicy();
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Laid out a share at a time, on the view's own timer.
     setLayoutMode(QListView::Batched);
     setBatchSize(heldRowsPerPass);
     m_model->setTexts(texts);
 }
 
 void ListBox::showHeld() {
-    m_holding = false;
+    const Qt::ScrollBarPolicy vertical = *m_verticalPolicyWhileHolding;
+    m_verticalPolicyWhileHolding.reset();
     // What is left to lay out is laid out in one go, on the next pass.
     setBatchSize(std::max(1, count()));
     setLayoutMode(QListView::SinglePass);
-    updateGeometries();
+    setVerticalScrollBarPolicy(vertical);
     viewport()->update();
 }
 
 void ListBox::dropHeld() {
-    if (!m_holding)
+    if (!holding())
         return;
-    m_holding = false;
+    const Qt::ScrollBarPolicy vertical = *m_verticalPolicyWhileHolding;
+    m_verticalPolicyWhileHolding.reset();
     setLayoutMode(QListView::SinglePass);
     m_model->setTexts({});
+    setVerticalScrollBarPolicy(vertical);
+}
+
+ListBox::Policies ListBox::policies() const {
+    return {horizontalScrollBarPolicy(),
+            m_verticalPolicyWhileHolding.value_or(verticalScrollBarPolicy())};
+}
+
+void ListBox::setPolicies(Policies policies) {
+    if (policies.first != Qt::ScrollBarAlwaysOff)
+        dropHeld();
+    setHorizontalScrollBarPolicy(policies.first);
+    if (holding())
+        m_verticalPolicyWhileHolding = policies.second;
+    else
+        setVerticalScrollBarPolicy(policies.second);
 }
 
 void ListBox::replaceItems(const QStringList& texts, bool centred) {
@@ -199,7 +221,7 @@ void ListBox::setItemText(int index, const QString& text) {
 }
 
 QModelIndex ListBox::itemIndex(int index) const {
-    return m_holding ? QModelIndex() : m_model->index(index);
+    return holding() ? QModelIndex() : m_model->index(index);
 }
 
 int ListBox::currentRow() const {
@@ -280,7 +302,7 @@ int ListBox::rowHeight() const {
 }
 
 bool ListBox::viewportEvent(QEvent* event) {
-    if (m_holding) {
+    if (holding()) {
         // As an empty list: nothing on it but its background, nothing under the pointer.
         switch (event->type()) {
         case QEvent::Paint:
@@ -314,7 +336,7 @@ bool ListBox::viewportEvent(QEvent* event) {
 }
 
 void ListBox::keyPressEvent(QKeyEvent* event) {
-    if (m_holding) {
+    if (holding()) {
         event->ignore();
         return;
     }
@@ -330,13 +352,7 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
 
 QModelIndex ListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
     // No held row to move to: the focus coming in makes none current.
-    return m_holding ? QModelIndex() : QListView::moveCursor(action, modifiers);
-}
-
-void ListBox::updateGeometries() {
-    // Held rows set no scroll bar going.
-    if (!m_holding)
-        QListView::updateGeometries();
+    return holding() ? QModelIndex() : QListView::moveCursor(action, modifiers);
 }
 
 void ListBox::resizeEvent(QResizeEvent* event) {
@@ -344,12 +360,10 @@ void ListBox::resizeEvent(QResizeEvent* event) {
     // A bar would cover the one row; what does not fit shows in the tooltip.
     const bool oneRow = contentsRect().height() < 2 * fontMetrics().height();
     if (oneRow && !m_policiesBeforeOneRow) {
-        m_policiesBeforeOneRow = {horizontalScrollBarPolicy(), verticalScrollBarPolicy()};
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_policiesBeforeOneRow = policies();
+        setPolicies({Qt::ScrollBarAlwaysOff, Qt::ScrollBarAlwaysOff});
     } else if (!oneRow && m_policiesBeforeOneRow) {
-        setHorizontalScrollBarPolicy(m_policiesBeforeOneRow->first);
-        setVerticalScrollBarPolicy(m_policiesBeforeOneRow->second);
+        setPolicies(*m_policiesBeforeOneRow);
         m_policiesBeforeOneRow.reset();
     }
 }

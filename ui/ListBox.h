@@ -86,11 +86,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void resizeEvent(QResizeEvent* event) override;
-    void updateGeometries() override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
 
 private:
+    // Scroll bar policies, horizontal and vertical.
+    using Policies = std::pair<Qt::ScrollBarPolicy, Qt::ScrollBarPolicy>;
+
     void replaceItems(const QStringList& texts, bool centred);
     bool textFits(const QModelIndex& index) const;
     // The texts the list shows: none while it holds texts it does not show yet.
@@ -99,10 +101,16 @@ private:
     void showHeld();
     // Lets the held texts go, back to the empty list.
     void dropHeld();
+    bool holding() const { return m_verticalPolicyWhileHolding.has_value(); }
+    // The scroll bar policies the list has, or will have again once it shows its held texts.
+    Policies policies() const;
+    void setPolicies(Policies policies);
 
     ListBoxModel* m_model;
     QPersistentModelIndex m_marked;
-    // The scroll bar policies (horizontal, vertical) the list had before it shrank to one row.
-    std::optional<std::pair<Qt::ScrollBarPolicy, Qt::ScrollBarPolicy>> m_policiesBeforeOneRow;
-    bool m_holding = false; // texts held in the model, not shown yet
+    // The scroll bar policies the list had before it shrank to one row.
+    std::optional<Policies> m_policiesBeforeOneRow;
+    // While the list holds texts it does not show yet, the vertical policy it will show them
+    // with: its vertical bar is off meanwhile, set for the held rows but unseen.
+    std::optional<Qt::ScrollBarPolicy> m_verticalPolicyWhileHolding;
 };

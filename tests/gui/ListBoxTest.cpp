@@ -220,15 +220,19 @@ private Q_SLOTS:
         QStringList texts;
         for (int i = 0; i < 9000; ++i)
             texts.append(QStringLiteral("Jugador %1").arg(i));
+        // A column of a table, which scrolls only down.
         auto* given = new ListBox(m_page.get());
-        for (ListBox* list : {m_list, given})
+        for (ListBox* list : {m_list, given}) {
+            list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             Twips::place(list, {0, 0, 2200, 2000});
+        }
         show();
         const QImage empty = m_list->grab().toImage();
         m_list->holdItems(texts);
         QSignalSpy clicked(m_list, &ListBox::clicked);
         if (laidOutFirst) {
             idle();
+            QCOMPARE(m_list->model()->rowCount(), texts.size()); // held, unseen
             QCOMPARE(m_list->grab().toImage(), empty);
             QFocusEvent tabbedInto(QEvent::FocusIn, Qt::TabFocusReason);
             QApplication::sendEvent(m_list, &tabbedInto);
