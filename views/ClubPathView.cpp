@@ -88,6 +88,25 @@ void drawPointsAndGoals(Chart& chart, const QString& club, const ClubPath& path)
     chart.addLine(QStringLiteral("Goles en contra"), path.goalsAgainst);
 }
 
+// The records, in the order of their rows: five matches, then three runs.
+const QStringList& recordNames() {
+    static const QStringList names = {
+        QStringLiteral("Mayor victoria en casa"), QStringLiteral("Mayor victoria fuera"),
+        QStringLiteral("Mayor derrota en casa"),  QStringLiteral("Mayor derrota fuera"),
+        QStringLiteral("Partido con más goles"),  QStringLiteral("Racha de victorias"),
+        QStringLiteral("Racha sin perder"),       QStringLiteral("Racha de derrotas")};
+    return names;
+}
+
+QString runLengthText(int length) {
+    return length == 1  ? QStringLiteral("1 partido")
+           : length > 1 ? QStringLiteral("%1 partidos").arg(length)
+                        : QString();
+}
+
+// Runs longer than this are laid out when first shown.
+constexpr int longestRunAhead = 60;
+
 } // namespace
 
 ClubPathView::ClubPathView(WindowState& state, QWidget* parent)
@@ -177,7 +196,18 @@ void ClubPathView::rehearseCharts() {
     ChtTrayectoria->rehearse([&] { drawPositions(*ChtTrayectoria, club, *path); });
     QTimer::singleShot(0, this, [this, club, path] {
         ChtPuntosGoles->rehearse([&] { drawPointsAndGoals(*ChtPuntosGoles, club, *path); });
+        QTimer::singleShot(0, this, &ClubPathView::layOutRecordsAhead);
     });
+}
+
+void ClubPathView::layOutRecordsAhead() {
+    // The records' names and the lengths of runs, laid out ahead like the charts: the first
+    // pick paints them from kept layouts.
+    m_records[0]->keepLayouts(recordNames());
+    QStringList lengths;
+    for (int length = 1; length <= longestRunAhead; ++length)
+        lengths.append(runLengthText(length));
+    m_records[1]->keepLayouts(lengths);
 }
 
 void ClubPathView::onOk() {
@@ -258,19 +288,17 @@ void ClubPathView::showRecords(const QString& club) {
                {record->season, record->match.matchday, record->season, record->match.matchday});
     };
     const auto addRun = [&](const QString& what, const MatchRun& run) {
-        const QString length = run.length == 1  ? QStringLiteral("1 partido")
-                               : run.length > 1 ? QStringLiteral("%1 partidos").arg(run.length)
-                                                : QString();
-        addRow(what, length,
+        addRow(what, runLengthText(run.length),
                {run.firstSeason, run.firstMatchday, run.lastSeason, run.lastMatchday});
     };
-    addMatch(QStringLiteral("Mayor victoria en casa"), records.biggestHomeWin);
-    addMatch(QStringLiteral("Mayor victoria fuera"), records.biggestAwayWin);
-    addMatch(QStringLiteral("Mayor derrota en casa"), records.biggestHomeDefeat);
-    addMatch(QStringLiteral("Mayor derrota fuera"), records.biggestAwayDefeat);
-    addMatch(QStringLiteral("Partido con más goles"), records.highestScoring);
-    addRun(QStringLiteral("Racha de victorias"), records.wins);
-    addRun(QStringLiteral("Racha sin perder"), records.unbeaten);
-    addRun(QStringLiteral("Racha de derrotas"), records.defeats);
+    const QStringList& names = recordNames();
+    addMatch(names[0], records.biggestHomeWin);
+    addMatch(names[1], records.biggestAwayWin);
+    addMatch(names[2], records.biggestHomeDefeat);
+    addMatch(names[3], records.biggestAwayDefeat);
+    addMatch(names[4], records.highestScoring);
+    addRun(names[5], records.wins);
+    addRun(names[6], records.unbeaten);
+    addRun(names[7], records.defeats);
     fillLists();
 }

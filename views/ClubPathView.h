@@ -43,6 +43,7 @@ private:
     void showEvent(QShowEvent* event) override;
 
     void rehearseCharts();
+    void layOutRecordsAhead();
     void drawCharts(const QString& club);
     void showRecords(const QString& club);
     void clear();
