@@ -39,15 +39,29 @@ void TextGrid::fitColumns() {
     const int margins = 2 * KeptTextDelegate::textMargin(this) + (showGrid() ? 1 : 0);
     if (m_widths.size() > 4096) // a bound, as seasons of other scores come and go
         m_widths.clear();
-    for (int column = 0; column < columnCount(); ++column) {
-        int width = std::max(header->minimumSectionSize(), header->sectionSizeHint(column));
-        for (int row = 0; row < rowCount(); ++row) {
-            const QTableWidgetItem* cell = item(row, column);
-            if (!cell)
-                continue;
-            width = std::max(width, widthOf(cell->text(), metrics) + margins);
+    // Told of each column resized, the view would lay itself out and repaint on the next pass
+    // of the event loop, after the grid's first paint with these widths: a second paint of the
+    // whole grid. It is laid out once, here, and painted once.
+    bool resized = false;
+    {
+        const QSignalBlocker quiet(header);
+        for (int column = 0; column < columnCount(); ++column) {
+            int width = std::max(header->minimumSectionSize(), header->sectionSizeHint(column));
+            for (int row = 0; row < rowCount(); ++row) {
+                const QTableWidgetItem* cell = item(row, column);
+                if (!cell)
+                    continue;
+                width = std::max(width, widthOf(cell->text(), metrics) + margins);
+            }
+            if (header->sectionSize(column) != width) {
+                header->resizeSection(column, width);
+                resized = true;
+            }
         }
-        header->resizeSection(column, width);
+    }
+    if (resized) {
+        updateGeometries();
+        viewport()->update();
     }
 }
 

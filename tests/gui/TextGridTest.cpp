@@ -2,6 +2,7 @@
 #include "ui/TextGrid.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 
@@ -67,6 +68,29 @@ private Q_SLOTS:
             QCOMPARE(from->size(), to->size());
             QCOMPARE(from->viewport()->grab().toImage(), to->viewport()->grab().toImage());
         }
+    }
+
+    // Fitted, the grid is laid out at once, its scroll bars too: a later pass of the event loop
+    // finds nothing left to lay out or to paint otherwise.
+    void fittedColumnsAreLaidOutAtOnce() {
+        TextGrid grid;
+        grid.resize(300, 150);
+        grid.setRowCount(3);
+        grid.setColumnCount(12);
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 12; ++column)
+                grid.setItem(row, column, new QTableWidgetItem(QStringLiteral("2-1")));
+        }
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        const int unfitted = grid.horizontalScrollBar()->maximum();
+        grid.fitColumns();
+        const int fitted = grid.horizontalScrollBar()->maximum();
+        QVERIFY(fitted < unfitted);
+        const QImage atOnce = grid.grab().toImage();
+        QCoreApplication::processEvents();
+        QCOMPARE(grid.horizontalScrollBar()->maximum(), fitted);
+        QCOMPARE(grid.grab().toImage(), atOnce);
     }
 };
 
