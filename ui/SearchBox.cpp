@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/SearchBox.h"
 
+#include "ui/KeptTextDelegate.h"
 #include "ui/ListBoxModel.h"
 #include "ui/TextBox.h"
 
@@ -9,6 +10,36 @@
 #include <QCompleter>
 #include <QHBoxLayout>
 #include <QListView>
+
+namespace {
+
+// Paints the list's rows as the completer's own delegate does, from text layouts kept by name:
+// each key shows many of the names the key before showed. The row the keys are on, with the
+// focus, is painted the usual way.
+class CompletionDelegate : public QStyledItemDelegate {
+public:
+    explicit CompletionDelegate(QAbstractItemView* view)
+        : QStyledItemDelegate(view)
+        , m_view(view) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem shown = option;
+        shown.showDecorationSelected = true;
+        if (m_view->currentIndex() != index) {
+            m_kept.paint(painter, shown, index);
+            return;
+        }
+        shown.state |= QStyle::State_HasFocus;
+        QStyledItemDelegate::paint(painter, shown, index);
+    }
+
+private:
+    const QAbstractItemView* m_view;
+    KeptTextDelegate m_kept;
+};
+
+} // namespace
 
 SearchBox::SearchBox(Search search, QWidget* parent)
     : QWidget(parent)
@@ -36,6 +67,8 @@ SearchBox::SearchBox(Search search, QWidget* parent)
     auto* list = new QListView;
     list->setUniformItemSizes(true);
     m_completer->setPopup(list);
+    // In place of the completer's own, which lays each row's text out anew at every paint.
+    list->setItemDelegate(new CompletionDelegate(list));
     list->setObjectName(QStringLiteral("LstBuscar"));
     // Attached to the box but not its completer: a pick then leaves the box's text alone.
     m_completer->setWidget(m_box);

@@ -28,6 +28,7 @@ private Q_SLOTS:
     void ctrlFReachesTheBoxFromEveryTab();
     void aPickShowsTheName_data();
     void aPickShowsTheName();
+    void theListLooksAsTheCompleterPaintsIt();
 
 private:
     // Types into the box and picks line `row` of its list with the keyboard.
@@ -105,6 +106,30 @@ void SearchBoxTest::aPickShowsTheName() {
     else
         QCOMPARE(items(control<ListBox>("List1")), QStringList{"1950"});
     QVERIFY(m_box->text().isEmpty());
+}
+
+// The list's rows, the one the keys are on too, as the completer's own delegate paints them.
+void SearchBoxTest::theListLooksAsTheCompleterPaintsIt() {
+    m_box->setFocus();
+    QTest::keyClicks(m_box, QStringLiteral("z"));
+    auto* completer = window()->findChild<SearchBox*>()->findChild<QCompleter*>();
+    QAbstractItemView* popup = completer->popup();
+    QTRY_VERIFY(popup->isVisible());
+    QAbstractItemDelegate* ours = popup->itemDelegate();
+    QAbstractItemDelegate* completers = nullptr;
+    for (auto* delegate : popup->findChildren<QAbstractItemDelegate*>()) {
+        if (delegate != ours)
+            completers = delegate;
+    }
+    QVERIFY(completers);
+    for (const int current : {-1, 1}) {
+        popup->setCurrentIndex(completer->completionModel()->index(current, 0));
+        popup->setItemDelegate(ours);
+        const QImage kept = popup->viewport()->grab().toImage();
+        popup->setItemDelegate(completers);
+        QCOMPARE(kept, popup->viewport()->grab().toImage());
+    }
+    popup->setItemDelegate(ours);
 }
 
 QTEST_MAIN(SearchBoxTest)
