@@ -40,7 +40,8 @@ public:
     // Takes in, while the list is empty, the texts that setItems() will show later: the list
     // lays out their rows in short passes of the event loop, so that setItems(texts) shows them
     // without laying out thousands of rows while the user waits. Until then the list looks, acts
-    // and answers as the empty list it was; anything else done to it lets the texts go.
+    // and answers as the empty list it was; anything else done to it lets the texts go. Only a
+    // list that never scrolls sideways, as a table's columns, holds texts.
     void holdItems(const QStringList& texts);
     void addItem(const QString& text);
     void addItems(const QStringList& texts);
