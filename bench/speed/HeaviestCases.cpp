@@ -172,8 +172,14 @@ HeaviestCases::HeaviestCases(const LeagueDatabase& database)
     std::map<QString, int> matchesOfSeasons =
         countRows(matches, [&](const Table& t, int row) { return partido(t, row).left(4); });
     seasonMostMatches = most(matchesOfSeasons);
+    const int mostMatches = matchesOfSeasons[seasonMostMatches];
     matchesOfSeasons.erase(seasonMostMatches);
     seasonNextMostMatches = most(matchesOfSeasons);
+    std::map<QString, int> seasonsOfOtherSizes;
+    for (const auto& [season, count] : matchesOfSeasons)
+        if (count != mostMatches)
+            seasonsOfOtherSizes[season] = count;
+    seasonOtherSize = most(seasonsOfOtherSizes);
     seasonMostMatchesClub = most(matchSides(seasonMostMatches)).section(u'|', 0, 0);
     for (int row = 0; row < matches.rowCount(); ++row) {
         const QString key = partido(matches, row);

@@ -38,6 +38,7 @@ struct HeaviestCases {
     QString clubMostMatches;
     QString seasonMostMatches;
     QString seasonNextMostMatches; // the most after it
+    QString seasonOtherSize;       // the most among seasons of another number of matches
     QString seasonMostMatchesClub; // a club that played it
     int seasonMostMatchesLastMatchday = 0;
     QString fixtureHome; // the most-played fixture

@@ -177,31 +177,44 @@ std::vector<HandlerCase> historyCases(WindowDriver& w, const HeaviestCases& h,
     const int last = h.seasonMostMatchesLastMatchday;
     const QString lastText = QString::number(last);
     const QString lastKey = season + QStringLiteral("%1").arg(last, 2, 10, QLatin1Char('0'));
+    // A season's questions: its table at the last matchday held against the stored one, its
+    // grid and its chart's positions.
+    const auto seasonQuestions = [kept, season](WindowState& q) {
+        const std::vector<SeasonMatch> matches = seasonMatches(q.RsPartidos, season);
+        const std::vector<int> days = seasonMatchdays(matches);
+        const std::vector<StandingsRow> table =
+            standings(matches, {season.toInt(), days.back()}, kept->names);
+        checkStoredPositions(table, kept->names, storedPositions(q.RsTemporad, season),
+                             resultsComplete(matches));
+        const ResultsGrid grid(matches, kept->names);
+        seasonPositions(matches, season.toInt(), kept->names);
+    };
+    const auto sqlSeasonQuestions = [season, last, lastKey](SqliteLeague& db) {
+        db.rows(seasonGrid, {season});
+        db.rows(matchdayResults, {lastKey});
+        sqlSeasonTable(db, season, last, 0);
+        sqlSeasonPositions(db, season);
+    };
     // The two seasons with the most matches picked by turns. The questions are those of the
     // season with the most matches.
-    cases.push_back(
-        {QStringLiteral("Temporada: another season's pick"),
-         [&w] { w.showTabOf("CmbTemporada"); },
-         {},
-         [&w, seasons = std::make_shared<Turns>(season, h.seasonNextMostMatches)] {
-             w.pick("CmbTemporada", seasons->next());
-         },
-         [kept, season](WindowState& q) {
-             const std::vector<SeasonMatch> matches = seasonMatches(q.RsPartidos, season);
-             const std::vector<int> days = seasonMatchdays(matches);
-             const std::vector<StandingsRow> table =
-                 standings(matches, {season.toInt(), days.back()}, kept->names);
-             checkStoredPositions(table, kept->names, storedPositions(q.RsTemporad, season),
-                                  resultsComplete(matches));
-             const ResultsGrid grid(matches, kept->names);
-             seasonPositions(matches, season.toInt(), kept->names);
-         },
-         [season, last, lastKey](SqliteLeague& db) {
-             db.rows(seasonGrid, {season});
-             db.rows(matchdayResults, {lastKey});
-             sqlSeasonTable(db, season, last, 0);
-             sqlSeasonPositions(db, season);
-         }});
+    cases.push_back({QStringLiteral("Temporada: another season's pick"),
+                     [&w] { w.showTabOf("CmbTemporada"); },
+                     {},
+                     [&w, seasons = std::make_shared<Turns>(season, h.seasonNextMostMatches)] {
+                         w.pick("CmbTemporada", seasons->next());
+                     },
+                     seasonQuestions,
+                     sqlSeasonQuestions});
+    // By turns with a season of another size: the table, the grid and the chart's axes change
+    // their number of rows, columns and labels, as they do between most seasons.
+    cases.push_back({QStringLiteral("Temporada: a season of another size"),
+                     [&w] { w.showTabOf("CmbTemporada"); },
+                     {},
+                     [&w, seasons = std::make_shared<Turns>(season, h.seasonOtherSize)] {
+                         w.pick("CmbTemporada", seasons->next());
+                     },
+                     seasonQuestions,
+                     sqlSeasonQuestions});
     // The season whose questions the rows below time, shown before them: after the turns
     // above the view shows the other season, and a row run alone would find none shown.
     const auto showSeason = [&w, season] {
