@@ -43,6 +43,7 @@ private Q_SLOTS:
     void aRecordOpensItsMatchday_data();
     void aRecordOpensItsMatchday();
     void okEmptiesTheTab();
+    void lookingAtTheTabLeavesItEmpty();
 
 private:
     QStringList column(const char* name) { return items(control<ListBox>(name)); }
@@ -104,6 +105,25 @@ void ClubPathViewTest::okEmptiesTheTab() {
     QCOMPARE(column("LstRecord11"), QStringList());
     QCOMPARE(column("LstEscoge11"), QStringList());
     QCOMPARE(control<Chart>("ChtTrayectoria")->lineCount(), 0);
+}
+
+// The charts are drawn ahead for a club while the user looks at the tab: nothing of it stays
+// (the chart's own test compares the pixels).
+void ClubPathViewTest::lookingAtTheTabLeavesItEmpty() {
+    QVERIFY(openWindow(league()));
+    auto* positions = control<Chart>("ChtTrayectoria");
+    auto* points = control<Chart>("ChtPuntosGoles");
+    showTabOf(positions);
+    for (int pass = 0; pass < 20; ++pass)
+        QCoreApplication::processEvents();
+    for (Chart* chart : {positions, points}) {
+        QCOMPARE(chart->lineCount(), 0);
+        QCOMPARE(chart->markCount(), 0);
+        QCOMPARE(drawnSeries(*chart).size(), 0);
+        QCOMPARE(chart->chart()->title(), QString());
+    }
+    QCOMPARE(column("LstRecord11"), QStringList());
+    QCOMPARE(currentTab(), 9);
 }
 
 QTEST_MAIN(ClubPathViewTest)
