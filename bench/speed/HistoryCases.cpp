@@ -195,26 +195,25 @@ std::vector<HandlerCase> historyCases(WindowDriver& w, const HeaviestCases& h,
         sqlSeasonTable(db, season, last, 0);
         sqlSeasonPositions(db, season);
     };
-    // The two seasons with the most matches picked by turns. The questions are those of the
-    // season with the most matches.
-    cases.push_back({QStringLiteral("Temporada: another season's pick"),
-                     [&w] { w.showTabOf("CmbTemporada"); },
-                     {},
-                     [&w, seasons = std::make_shared<Turns>(season, h.seasonNextMostMatches)] {
-                         w.pick("CmbTemporada", seasons->next());
-                     },
-                     seasonQuestions,
-                     sqlSeasonQuestions});
-    // By turns with a season of another size: the table, the grid and the chart's axes change
-    // their number of rows, columns and labels, as they do between most seasons.
-    cases.push_back({QStringLiteral("Temporada: a season of another size"),
-                     [&w] { w.showTabOf("CmbTemporada"); },
-                     {},
-                     [&w, seasons = std::make_shared<Turns>(season, h.seasonOtherSize)] {
-                         w.pick("CmbTemporada", seasons->next());
-                     },
-                     seasonQuestions,
-                     sqlSeasonQuestions});
+    // The season with the most matches and another, picked by turns. The questions are those of
+    // the season with the most matches.
+    const auto seasonTurns = [&w, season, seasonQuestions,
+                              sqlSeasonQuestions](const QString& name, const QString& other) {
+        return HandlerCase{name,
+                           [&w] { w.showTabOf("CmbTemporada"); },
+                           {},
+                           [&w, seasons = std::make_shared<Turns>(season, other)] {
+                               w.pick("CmbTemporada", seasons->next());
+                           },
+                           seasonQuestions,
+                           sqlSeasonQuestions};
+    };
+    cases.push_back(
+        seasonTurns(QStringLiteral("Temporada: another season's pick"), h.seasonNextMostMatches));
+    // With a season of another size the table, the grid and the chart's axes change their
+    // number of rows, columns and labels, as they do between most seasons.
+    cases.push_back(
+        seasonTurns(QStringLiteral("Temporada: a season of another size"), h.seasonOtherSize));
     // The season whose questions the rows below time, shown before them: after the turns
     // above the view shows the other season, and a row run alone would find none shown.
     const auto showSeason = [&w, season] {
