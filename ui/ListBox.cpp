@@ -130,11 +130,7 @@ void ListBox::holdItems(const QStringList& texts) {
 }
 
 void ListBox::showHeld() {
-    const Qt::ScrollBarPolicy vertical = *m_verticalPolicyWhileHolding;
-    m_verticalPolicyWhileHolding.reset();
-    // What is left to lay out is laid out in one go, on the next pass.
-    setBatchSize(std::max(1, count()));
-    setLayoutMode(QListView::SinglePass);
+    const Qt::ScrollBarPolicy vertical = stopHolding();
     setVerticalScrollBarPolicy(vertical);
     viewport()->update();
 }
@@ -142,11 +138,17 @@ void ListBox::showHeld() {
 void ListBox::dropHeld() {
     if (!holding())
         return;
-    const Qt::ScrollBarPolicy vertical = *m_verticalPolicyWhileHolding;
-    m_verticalPolicyWhileHolding.reset();
-    setLayoutMode(QListView::SinglePass);
+    const Qt::ScrollBarPolicy vertical = stopHolding();
     m_model->setTexts({});
     setVerticalScrollBarPolicy(vertical);
+}
+
+Qt::ScrollBarPolicy ListBox::stopHolding() {
+    const Qt::ScrollBarPolicy vertical = *m_verticalPolicyWhileHolding;
+    m_verticalPolicyWhileHolding.reset();
+    // What is left to lay out is laid out in one go, on the next pass.
+    setLayoutMode(QListView::SinglePass);
+    return vertical;
 }
 
 ListBox::Policies ListBox::policies() const {

@@ -102,6 +102,8 @@ private:
     void showHeld();
     // Lets the held texts go, back to the empty list.
     void dropHeld();
+    // Ends holding; returns the vertical policy to show the list with.
+    Qt::ScrollBarPolicy stopHolding();
     bool holding() const { return m_verticalPolicyWhileHolding.has_value(); }
     // The scroll bar policies the list has, or will have again once it shows its held texts.
     Policies policies() const;
