@@ -113,6 +113,14 @@ Chart::Chart(QWidget* parent)
 void Chart::reset(const QString& title, const Axis& x, const Axis& y) {
     m_lines = 0;
     m_marks = 0;
+    // The leftovers' taking away and the chart's layout are asked for ahead of the axes: a new
+    // range lays an axis out at once and moves its items, which asks for the window to be
+    // painted. Laid out after that paint, the chart would be painted a second time.
+    if (!m_unusedLeft) {
+        m_unusedLeft = true;
+        QMetaObject::invokeMethod(this, &Chart::takeAwayUnused, Qt::QueuedConnection);
+    }
+    chart()->layout()->invalidate();
     // Set even to the same text, the title lays out the whole chart again.
     if (chart()->title() != title)
         chart()->setTitle(title);
@@ -120,10 +128,6 @@ void Chart::reset(const QString& title, const Axis& x, const Axis& y) {
     shapeAxis(m_y, y, true);
     m_xShape = x;
     m_yShape = y;
-    if (!m_unusedLeft) {
-        m_unusedLeft = true;
-        QMetaObject::invokeMethod(this, &Chart::takeAwayUnused, Qt::QueuedConnection);
-    }
 }
 
 QColor Chart::addLine(const QString& name, const std::vector<QPointF>& points) {
