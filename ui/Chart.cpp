@@ -108,6 +108,29 @@ Chart::Chart(QWidget* parent)
         styleAxis(axis);
     chart->addAxis(m_x, Qt::AlignBottom);
     chart->addAxis(m_y, Qt::AlignLeft);
+    fitAxisLines();
+}
+
+bool Chart::event(QEvent* event) {
+    if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal)
+        fitAxisLines();
+    return QChartView::event(event);
+}
+
+void Chart::fitAxisLines() {
+    // The axes' and grid's lines, one pixel wide at a pixel ratio of 1, drawn as hairlines: the
+    // same pixels, but Qt bounds, strokes and paints a hairline for a fraction of the cost of a
+    // line one unit wide, and a season of another size moves every one of them. At a higher
+    // ratio a hairline would be thinner than a unit; there the lines keep their unit width.
+    const qreal width = devicePixelRatioF() > 1 ? 1 : 0;
+    for (QValueAxis* axis : {m_x, m_y}) {
+        QPen grid = axis->gridLinePen();
+        grid.setWidthF(width);
+        axis->setGridLinePen(grid);
+        QPen line = axis->linePen();
+        line.setWidthF(width);
+        axis->setLinePen(line);
+    }
 }
 
 void Chart::reset(const QString& title, const Axis& x, const Axis& y) {

@@ -61,6 +61,7 @@ public:
     int markCount() const { return m_marks; }
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -69,6 +70,7 @@ private:
     void attach(QXYSeries* series);
     void takeAwayUnused();
     bool drawn() const { return m_lines > 0 || m_marks > 0; }
+    void fitAxisLines();
     // The plot area the chart would take alone with the usual margins.
     QRectF ownPlotArea();
 
