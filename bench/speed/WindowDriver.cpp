@@ -26,7 +26,12 @@ namespace {
 } // namespace
 
 template <class T> T* WindowDriver::control(const char* name) const {
-    T* found = m_window.findChild<T*>(QString::fromUtf8(name));
+    // Found once: a search of the whole window's widgets, at each click, cost a click about 2M
+    // instructions of the driver's own, timed as the program's.
+    QPointer<QObject>& kept = m_controls[QByteArray(name) + T::staticMetaObject.className()];
+    if (!kept)
+        kept = m_window.findChild<T*>(QString::fromUtf8(name));
+    T* found = qobject_cast<T*>(kept.data());
     if (!found)
         missing(QString::fromUtf8(name));
     return found;
@@ -125,8 +130,8 @@ void WindowDriver::showTabOf(const char* name) {
 }
 
 void WindowDriver::showTabOf(QWidget* widget) {
-    auto* tabs = m_window.findChild<QTabWidget*>(QStringLiteral("SSTab1"));
-    for (int i = 0; tabs && i < tabs->count(); ++i) {
+    auto* tabs = control<QTabWidget>("SSTab1");
+    for (int i = 0; i < tabs->count(); ++i) {
         if (tabs->widget(i)->isAncestorOf(widget)) {
             tabs->setCurrentIndex(i);
             return;

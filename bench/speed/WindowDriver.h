@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QByteArray>
+#include <QHash>
 #include <QModelIndex>
+#include <QPointer>
 #include <QString>
 
 class DropDown;
@@ -42,4 +45,5 @@ private:
     void showTabOf(QWidget* widget);
 
     FrmPelotrix& m_window;
+    mutable QHash<QByteArray, QPointer<QObject>> m_controls; // by name and class, as found
 };
