@@ -52,6 +52,10 @@ void shapeAxis(QValueAxis* axis, const Chart::Axis& shape, bool vertical) {
     axis->setReverse(shape.reversed);
 }
 
+bool sameRange(const Chart::Axis& one, const Chart::Axis& other) {
+    return one.min == other.min && one.max == other.max && one.room == other.room;
+}
+
 void empty(QXYSeries* series) {
     if (series->count() > 0)
         series->clear();
@@ -144,6 +148,16 @@ void Chart::reset(const QString& title, const Axis& x, const Axis& y) {
         QMetaObject::invokeMethod(this, &Chart::takeAwayUnused, Qt::QueuedConnection);
     }
     chart()->layout()->invalidate();
+    // Each new range lays out every point the series hold again, and the drawing then replaces
+    // them: the former points go first.
+    if (!sameRange(x, m_xShape) || !sameRange(y, m_yShape)) {
+        for (const std::vector<QLineSeries*>& pieces : m_pieces) {
+            for (QLineSeries* series : pieces)
+                empty(series);
+        }
+        for (QScatterSeries* marks : m_markSets)
+            empty(marks);
+    }
     // Set even to the same text, the title lays out the whole chart again.
     if (chart()->title() != title)
         chart()->setTitle(title);
