@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -59,40 +60,75 @@ private:
     MatchRun m_best;
 };
 
+// A club's records as its matches come, season by season.
+class RecordsWalk {
+public:
+    // A match of the club in the season at this place of the league's list.
+    void take(std::size_t seasonPlace, const QString& season, const SeasonMatch& match,
+              bool atHome) {
+        if (m_lastSeason != seasonPlace) {
+            // Its first match of a season that does not follow one it played in ends its runs.
+            if (!m_lastSeason || *m_lastSeason + 1 != seasonPlace) {
+                m_wins.end();
+                m_unbeaten.end();
+                m_defeats.end();
+            }
+            m_lastSeason = seasonPlace;
+        }
+        if (!match.played())
+            return;
+        const int scored = atHome ? *match.homeGoals : *match.awayGoals;
+        const int conceded = atHome ? *match.awayGoals : *match.homeGoals;
+        const Margin margin{std::abs(scored - conceded), std::max(scored, conceded)};
+        if (scored > conceded)
+            (atHome ? m_homeWin : m_awayWin).offer(season, match, margin);
+        else if (scored < conceded)
+            (atHome ? m_homeDefeat : m_awayDefeat).offer(season, match, margin);
+        m_highest.offer(season, match, {scored + conceded, 0});
+        m_wins.step(scored > conceded, season, match.matchday);
+        m_unbeaten.step(scored >= conceded, season, match.matchday);
+        m_defeats.step(scored < conceded, season, match.matchday);
+    }
+
+    ClubRecords records() const {
+        return {m_homeWin.best(), m_awayWin.best(), m_homeDefeat.best(), m_awayDefeat.best(),
+                m_highest.best(), m_wins.best(),    m_unbeaten.best(),   m_defeats.best()};
+    }
+
+private:
+    MarginRecord m_homeWin, m_awayWin, m_homeDefeat, m_awayDefeat, m_highest;
+    RunRecord m_wins, m_unbeaten, m_defeats;
+    std::optional<std::size_t> m_lastSeason; // the place of the last season it played in
+};
+
 } // namespace
 
 ClubRecords clubRecords(const std::vector<MatchesOfSeason>& league, const QString& club) {
-    MarginRecord homeWin, awayWin, homeDefeat, awayDefeat, highest;
-    RunRecord wins, unbeaten, defeats;
-    bool playedLastSeason = false;
-    for (const MatchesOfSeason& season : league) {
-        bool playsThisSeason = false;
-        for (const SeasonMatch& match : season.matches) {
+    RecordsWalk walk;
+    for (std::size_t place = 0; place < league.size(); ++place) {
+        for (const SeasonMatch& match : league[place].matches) {
             const bool atHome = match.home == club;
-            if (!atHome && match.away != club)
-                continue;
-            if (!playsThisSeason && !playedLastSeason) {
-                wins.end();
-                unbeaten.end();
-                defeats.end();
-            }
-            playsThisSeason = true;
-            if (!match.played())
-                continue;
-            const int scored = atHome ? *match.homeGoals : *match.awayGoals;
-            const int conceded = atHome ? *match.awayGoals : *match.homeGoals;
-            const Margin margin{std::abs(scored - conceded), std::max(scored, conceded)};
-            if (scored > conceded)
-                (atHome ? homeWin : awayWin).offer(season.season, match, margin);
-            else if (scored < conceded)
-                (atHome ? homeDefeat : awayDefeat).offer(season.season, match, margin);
-            highest.offer(season.season, match, {scored + conceded, 0});
-            wins.step(scored > conceded, season.season, match.matchday);
-            unbeaten.step(scored >= conceded, season.season, match.matchday);
-            defeats.step(scored < conceded, season.season, match.matchday);
+            if (atHome || match.away == club)
+                walk.take(place, league[place].season, match, atHome);
         }
-        playedLastSeason = playsThisSeason;
     }
-    return {homeWin.best(), awayWin.best(), homeDefeat.best(), awayDefeat.best(),
-            highest.best(), wins.best(),    unbeaten.best(),   defeats.best()};
+    return walk.records();
+}
+
+QHash<QString, ClubRecords> leagueClubRecords(const std::vector<MatchesOfSeason>& league) {
+    QHash<QString, RecordsWalk> walks;
+    for (std::size_t place = 0; place < league.size(); ++place) {
+        const QString& season = league[place].season;
+        for (const SeasonMatch& match : league[place].matches) {
+            walks[match.home].take(place, season, match, true);
+            // A club against itself plays the match once, at home.
+            if (match.away != match.home)
+                walks[match.away].take(place, season, match, false);
+        }
+    }
+    QHash<QString, ClubRecords> records;
+    records.reserve(walks.size());
+    for (auto it = walks.constBegin(); it != walks.constEnd(); ++it)
+        records.insert(it.key(), it->records());
+    return records;
 }

@@ -4,6 +4,7 @@
 #include "core/RecordMatch.h"
 #include "core/SeasonMatches.h"
 
+#include <QHash>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -36,3 +37,6 @@ struct ClubRecords {
 
 // The records of the club with this key, from the league's matches season by season.
 ClubRecords clubRecords(const std::vector<MatchesOfSeason>& league, const QString& club);
+// The records of every club with a match, by key, each as clubRecords() gives it, from one walk
+// through the league.
+QHash<QString, ClubRecords> leagueClubRecords(const std::vector<MatchesOfSeason>& league);

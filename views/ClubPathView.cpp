@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/ClubPathView.h"
 
-#include "core/ClubRecords.h"
 #include "core/ClubTrajectory.h"
 #include "core/MatchText.h"
 #include "core/PickerSearch.h"
+#include "core/SeasonMatches.h"
 #include "core/WindowState.h"
 #include "data/OwnThread.h"
 #include "ui/BusyCursor.h"
@@ -174,11 +174,13 @@ void ClubPathView::onClubPicked() {
 
 void ClubPathView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    // Reading every match of the league was most of a first pick: it is read, on a cursor of its
-    // own, while the user looks for a club; a pick that comes sooner waits for it.
-    if (!m_reading.valid() && m_league.empty()) {
-        m_reading = onOwnThread(
-            [partidos = m_state.RsPartidos]() mutable { return leagueMatches(partidos); });
+    // Reading every match of the league was most of a first pick, and walking them most of the
+    // others: every club's records are found in one walk, on a cursor of its own, while the user
+    // looks for a club; a pick that comes sooner waits for them.
+    if (!m_reading.valid() && !m_clubRecords) {
+        m_reading = onOwnThread([partidos = m_state.RsPartidos]() mutable {
+            return leagueClubRecords(leagueMatches(partidos));
+        });
         QTimer::singleShot(0, this, &ClubPathView::rehearseCharts);
     }
 }
@@ -261,10 +263,10 @@ void ClubPathView::showRecords(const QString& club) {
         return;
     }
     if (m_reading.valid())
-        m_league = m_reading.get();
-    else if (m_league.empty())
-        m_league = leagueMatches(m_state.RsPartidos);
-    const ClubRecords records = clubRecords(m_league, key);
+        m_clubRecords = m_reading.get();
+    else if (!m_clubRecords)
+        m_clubRecords = leagueClubRecords(leagueMatches(m_state.RsPartidos));
+    const ClubRecords records = m_clubRecords->value(key);
 
     const auto addRow = [&](const QString& what, const QString& detail, RowPlaces places) {
         const QStringList items = {

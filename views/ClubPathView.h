@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/SeasonMatch.h"
-#include "core/SeasonMatches.h"
+#include "core/ClubRecords.h"
 
 #include <QWidget>
 #include <future>
+#include <optional>
 #include <vector>
 
 class Chart;
@@ -49,9 +49,11 @@ private:
     void clear();
 
     WindowState& m_state;
-    std::vector<MatchesOfSeason> m_league; // taken over at the first pick
-    // The league's matches, read on a thread of its own from when the tab is first shown.
-    std::future<std::vector<MatchesOfSeason>> m_reading;
+    // Every club's records, by key, taken over at the first pick.
+    std::optional<QHash<QString, ClubRecords>> m_clubRecords;
+    // The same, from the league's matches read on a thread of their own from when the tab is
+    // first shown.
+    std::future<QHash<QString, ClubRecords>> m_reading;
     std::vector<RowPlaces> m_places;
 
     Picker* m_picker = nullptr;

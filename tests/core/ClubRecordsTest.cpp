@@ -31,6 +31,17 @@ std::vector<MatchesOfSeason> league() {
             {"1993", seasonMatches({"1 A B 1 0", "2 C A 0 0", "3 A B 2 2"})}};
 }
 
+QStringList recordLines(const ClubRecords& r) {
+    return {"home win " + recordText(r.biggestHomeWin),
+            "away win " + recordText(r.biggestAwayWin),
+            "home defeat " + recordText(r.biggestHomeDefeat),
+            "away defeat " + recordText(r.biggestAwayDefeat),
+            "most goals " + recordText(r.highestScoring),
+            "wins " + runText(r.wins),
+            "unbeaten " + runText(r.unbeaten),
+            "defeats " + runText(r.defeats)};
+}
+
 } // namespace
 
 class ClubRecordsTest : public QObject {
@@ -38,6 +49,7 @@ class ClubRecordsTest : public QObject {
 private Q_SLOTS:
     void records_data();
     void records();
+    void everyClubAtOnceAsEachAlone();
 };
 
 void ClubRecordsTest::records_data() {
@@ -59,14 +71,24 @@ void ClubRecordsTest::records_data() {
 void ClubRecordsTest::records() {
     QFETCH(QString, club);
     QFETCH(QStringList, expected);
-    const ClubRecords r = clubRecords(league(), club);
-    QCOMPARE((QStringList{"home win " + recordText(r.biggestHomeWin),
-                          "away win " + recordText(r.biggestAwayWin),
-                          "home defeat " + recordText(r.biggestHomeDefeat),
-                          "away defeat " + recordText(r.biggestAwayDefeat),
-                          "most goals " + recordText(r.highestScoring), "wins " + runText(r.wins),
-                          "unbeaten " + runText(r.unbeaten), "defeats " + runText(r.defeats)}),
-             expected);
+    QCOMPARE(recordLines(clubRecords(league(), club)), expected);
+    QCOMPARE(recordLines(leagueClubRecords(league()).value(club)), expected);
+}
+
+// Walked for every club at once, each club's records are its own, a club that plays itself
+// (as damaged data may have it) counted once: D wins its first two matches, and its two of
+// 1996 after the season it misses are another run.
+void ClubRecordsTest::everyClubAtOnceAsEachAlone() {
+    std::vector<MatchesOfSeason> matches = league();
+    matches.push_back({"1994", seasonMatches({"1 D D 2 1", "2 D A 3 0", "3 B D - -"})});
+    matches.push_back({"1995", seasonMatches({"1 A B 1 1"})});
+    matches.push_back({"1996", seasonMatches({"1 D C 1 0", "2 C D 0 2"})});
+    const QHash<QString, ClubRecords> all = leagueClubRecords(matches);
+    QCOMPARE(all.size(), 4);
+    for (const QString club : {"A", "B", "C", "D"})
+        QCOMPARE(recordLines(all.value(club)), recordLines(clubRecords(matches, club)));
+    QCOMPARE(recordLines(all.value("D")).mid(5),
+             (QStringList{"wins 2: 1994/1-1994/2", "unbeaten 2: 1994/1-1994/2", "defeats none"}));
 }
 
 QTEST_GUILESS_MAIN(ClubRecordsTest)
