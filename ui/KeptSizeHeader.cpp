@@ -88,6 +88,34 @@ void KeptSizeHeader::paintSection(QPainter* painter, const QRect& rect, int logi
         painter->drawPixmap(rect.topLeft(), found->pixmap);
 }
 
+void KeptSizeHeader::keepPictures() const {
+    const QWidget* port = viewport();
+    const bool across = orientation() == Qt::Horizontal;
+    const int length = across ? port->width() : port->height();
+    const int first = visualIndexAt(0);
+    if (first < 0 || length <= 0)
+        return;
+    const int last = visualIndexAt(length - 1) < 0 ? count() - 1 : visualIndexAt(length - 1);
+    const qreal ratio = port->devicePixelRatioF();
+    QImage unseen(port->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    unseen.setDevicePixelRatio(ratio);
+    // As the header's paint begins its painter on the viewport.
+    QPainter painter(&unseen);
+    painter.setFont(font());
+    painter.setLayoutDirection(layoutDirection());
+    for (int visual = first; visual <= last; ++visual) {
+        const int logical = logicalIndex(visual);
+        if (isSectionHidden(logical))
+            continue;
+        const int position = sectionViewportPosition(logical);
+        const QRect rect = across ? QRect(position, 0, sectionSize(logical), port->height())
+                                  : QRect(0, position, port->width(), sectionSize(logical));
+        painter.save();
+        paintSection(&painter, rect, logical);
+        painter.restore();
+    }
+}
+
 bool KeptSizeHeader::plain(const QStyleOptionHeaderV2& option, const QPainter* painter) const {
     const qreal ratio = painter->device()->devicePixelRatio();
     // Pictures are drawn pixel for pixel: a painter that scales or turns, or a ratio of a

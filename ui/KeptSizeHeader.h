@@ -22,6 +22,10 @@ class KeptSizeHeader : public QHeaderView {
 public:
     explicit KeptSizeHeader(Qt::Orientation orientation, QWidget* parent = nullptr);
 
+    // Paints the sections in view where nothing shows, keeping their pictures as a paint of
+    // the header would, so that its next paint on screen draws them from those pictures.
+    void keepPictures() const;
+
 protected:
     QSize sectionSizeFromContents(int logicalIndex) const override;
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;

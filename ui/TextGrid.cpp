@@ -73,6 +73,17 @@ void TextGrid::keepLayouts(const QStringList& texts) {
         widthOf(text, metrics);
 }
 
+void TextGrid::rehearse(const std::function<void()>& fill, Qt::Orientation header) {
+    if (rowCount() > 0)
+        return;
+    fill();
+    if (const auto* kept = dynamic_cast<const KeptSizeHeader*>(
+            header == Qt::Horizontal ? horizontalHeader() : verticalHeader()))
+        kept->keepPictures();
+    refill(0, 0, [](int, int) { return nullptr; });
+    doItemsLayout();
+}
+
 int TextGrid::widthOf(const QString& text, const QFontMetricsF& metrics) {
     auto measured = m_widths.constFind(text);
     if (measured == m_widths.constEnd())

@@ -27,6 +27,13 @@ public:
     // Lays out and measures texts the cells may show, ahead of their first paint.
     void keepLayouts(const QStringList& texts);
 
+    // A rehearsal, for idle time before the grid's first filling: fills it with `fill`, lays it
+    // out, has the header of that orientation keep the pictures of its sections in view, and
+    // empties the grid again at once, so that nothing of it is painted. The first filling the
+    // user sees then finds those pictures and the sections' sizes made. A grid with rows is
+    // left as it is.
+    void rehearse(const std::function<void()>& fill, Qt::Orientation header);
+
 protected:
     void changeEvent(QEvent* event) override;
 

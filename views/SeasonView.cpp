@@ -26,6 +26,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 using namespace Layout;
@@ -276,7 +277,34 @@ void SeasonView::showEvent(QShowEvent* event) {
                      {m_table[7], goals},
                      {m_table[8], numbers(-150, 150)},
                      {m_table[9], goals}})};
+    std::vector<std::function<void()>> rehearsed = rehearsal();
+    m_ahead.insert(m_ahead.begin(), rehearsed.begin(), rehearsed.end());
     QTimer::singleShot(0, this, &SeasonView::layOutNext);
+}
+
+std::vector<std::function<void()>> SeasonView::rehearsal() {
+    // A rehearsal, after the texts: the latest season's grid filled and laid out, its headers'
+    // sections painted where nothing shows, a header at a pass, and emptied again at once, so
+    // that the first season picked finds the sections measured and the pictures of those it
+    // shares made. A season picked first is left as it is.
+    const QString season = CmbTemporada->itemText(CmbTemporada->count() - 1);
+    auto matches = std::make_shared<std::vector<SeasonMatch>>();
+    std::vector<std::function<void()>> passes = {[this, season, matches] {
+        *matches = seasonMatches(m_state.RsPartidos, season);
+    }};
+    for (const Qt::Orientation header : {Qt::Horizontal, Qt::Vertical})
+        passes.emplace_back([this, matches, header] { rehearseGrid(*matches, header); });
+    // Taken from the back.
+    std::reverse(passes.begin(), passes.end());
+    return passes;
+}
+
+void SeasonView::rehearseGrid(const std::vector<SeasonMatch>& matches, Qt::Orientation header) {
+    if (matches.empty() || GrdResultados->rowCount() > 0)
+        return;
+    GrdResultados->rehearse([&] { fillGrid(matches); }, header);
+    m_gridClubs.clear();
+    m_gridNames.clear();
 }
 
 void SeasonView::layOutNext() {
@@ -309,7 +337,7 @@ void SeasonView::onSeasonPicked() {
     m_positions = seasonPositions(m_matchdays, m_tables);
     showTable();
     showResults();
-    fillGrid();
+    fillGrid(m_matches);
     fillChartClubs();
 }
 
@@ -431,8 +459,8 @@ void SeasonView::showResults() {
         m_results[i]->setItems(columns[i]);
 }
 
-void SeasonView::fillGrid() {
-    const ResultsGrid grid(m_matches, m_state.clubNames);
+void SeasonView::fillGrid(const std::vector<SeasonMatch>& matches) {
+    const ResultsGrid grid(matches, m_state.clubNames);
     m_gridClubs = grid.clubs();
     const int size = static_cast<int>(m_gridClubs.size());
     m_gridNames.clear();

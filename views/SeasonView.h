@@ -37,6 +37,8 @@ private:
 
     void showEvent(QShowEvent* event) override;
     void layOutNext();
+    std::vector<std::function<void()>> rehearsal();
+    void rehearseGrid(const std::vector<SeasonMatch>& matches, Qt::Orientation header);
 
     void onSeasonPicked();
     void onMatchdayPicked();
@@ -47,7 +49,7 @@ private:
     // The table as standings() counts it, taken from those kept for the season where it is one.
     std::vector<StandingsRow> tableAfter(const StandingsOptions& options) const;
     void showResults();
-    void fillGrid();
+    void fillGrid(const std::vector<SeasonMatch>& matches);
     void fillChartClubs();
     void drawChart();
     int matchday() const;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "tests/support/DrawnSeries.h"
 #include "tests/support/GuiTestBase.h"
 #include "tests/support/LeagueFixture.h"
 #include "ui/Chart.h"
@@ -35,6 +36,9 @@ LeagueFixture league() {
     // A later season of three of them, for a pick of another season.
     fixture.addMatch(LeagueFixture::matchKey("1951", 1, Duna, Bosque), 4, 0);
     fixture.addMatch(LeagueFixture::matchKey("1951", 2, Cumbre, Duna), 1, 2);
+    // The latest season, which the tab draws and fills ahead while it is looked at.
+    fixture.addMatch(LeagueFixture::matchKey("2003", 1, Cumbre, Alba), 3, 1);
+    fixture.addMatch(LeagueFixture::matchKey("2003", 2, Alba, Duna), 0, 0);
     fixture.addStanding("1950", "Alba", 1, 5, 4, 1, "C");
     fixture.addStanding("1950", "Bosque", 2, 3, 5, 5);
     fixture.addStanding("1950", "Cumbre", 3, 2, 3, 5);
@@ -58,6 +62,7 @@ private Q_SLOTS:
     void gridCopiesWithItsClubs();
     void anotherSeasonReplacesTheGrid();
     void chartDrawsTheChampionAndAClickedClub();
+    void lookingAtTheTabLeavesItEmpty();
 
 private:
     QStringList column(const char* name) { return items(control<ListBox>(name)); }
@@ -205,6 +210,43 @@ void SeasonViewTest::chartDrawsTheChampionAndAClickedClub() {
     QCOMPARE(items(clubs), (QStringList{"Alba", "Bosque", "Cumbre", "Duna"}));
     clubs->setChecked(0, false);
     QCOMPARE(chart->lineCount(), 1);
+}
+
+// The latest season's grid is filled and its headers painted ahead while the user looks at the
+// tab: nothing of it stays, and a pick after it shows what a pick before it does.
+void SeasonViewTest::lookingAtTheTabLeavesItEmpty() {
+    const auto idle = [] {
+        for (int pass = 0; pass < 30; ++pass)
+            QCoreApplication::processEvents();
+    };
+    const auto picture = [this] {
+        return QList<QImage>{control<QWidget>("FraCuadro")->grab().toImage(),
+                             control<QWidget>("FraGrafico")->grab().toImage()};
+    };
+    // Picked at once, before anything is done ahead.
+    QVERIFY(pickItem(control<DropDown>("CmbTemporada"), "2003"));
+    idle();
+    const QList<QImage> pickedAtOnce = picture();
+    QCOMPARE(control<QTableWidget>("GrdResultados")->rowCount(), 3);
+
+    QVERIFY(openWindow(league()));
+    auto* grid = control<QTableWidget>("GrdResultados");
+    auto* chart = control<Chart>("ChtPuestos");
+    showTabOf(grid);
+    const QList<QImage> before = picture();
+    idle();
+    QCOMPARE(grid->rowCount(), 0);
+    QCOMPARE(grid->columnCount(), 0);
+    QCOMPARE(chart->lineCount(), 0);
+    QCOMPARE(drawnSeries(*chart).size(), 0);
+    QCOMPARE(column("LstClubesGrafico"), QStringList());
+    QCOMPARE(picture(), before);
+    QVERIFY(pickItem(control<DropDown>("CmbTemporada"), "2003"));
+    idle();
+    QCOMPARE(picture(), pickedAtOnce);
+    const QTableWidgetItem* cell = grid->item(1, 0);
+    QVERIFY(cell);
+    QCOMPARE(cell->toolTip(), QStringLiteral("Cumbre - Alba, jornada 1"));
 }
 
 QTEST_MAIN(SeasonViewTest)
