@@ -18,18 +18,26 @@ bool wider(const Margin& a, const Margin& b) {
     return a.margin != b.margin ? a.margin > b.margin : a.winnerGoals > b.winnerGoals;
 }
 
+// The records are kept as places in the league, which outlives the walk, and made into texts
+// and copies once at its end: copying them at each better match was most of the walk.
 class MarginRecord {
 public:
     void offer(const QString& season, const SeasonMatch& match, Margin margin) {
-        if (!m_best || wider(margin, m_margin)) {
-            m_best = RecordMatch{season, match};
+        if (!m_match || wider(margin, m_margin)) {
+            m_season = &season;
+            m_match = &match;
             m_margin = margin;
         }
     }
-    const std::optional<RecordMatch>& best() const { return m_best; }
+    std::optional<RecordMatch> best() const {
+        if (!m_match)
+            return std::nullopt;
+        return RecordMatch{*m_season, *m_match};
+    }
 
 private:
-    std::optional<RecordMatch> m_best;
+    const QString* m_season = nullptr;
+    const SeasonMatch* m_match = nullptr;
     Margin m_margin{};
 };
 
@@ -37,11 +45,11 @@ class RunRecord {
 public:
     void extend(const QString& season, int matchday) {
         if (m_current.length == 0) {
-            m_current.firstSeason = season;
+            m_current.firstSeason = &season;
             m_current.firstMatchday = matchday;
         }
         ++m_current.length;
-        m_current.lastSeason = season;
+        m_current.lastSeason = &season;
         m_current.lastMatchday = matchday;
         if (m_current.length > m_best.length)
             m_best = m_current;
@@ -53,11 +61,23 @@ public:
         else
             end();
     }
-    const MatchRun& best() const { return m_best; }
+    MatchRun best() const {
+        if (m_best.length == 0)
+            return {};
+        return {m_best.length, *m_best.firstSeason, m_best.firstMatchday, *m_best.lastSeason,
+                m_best.lastMatchday};
+    }
 
 private:
-    MatchRun m_current;
-    MatchRun m_best;
+    struct Run {
+        int length = 0;
+        const QString* firstSeason = nullptr;
+        int firstMatchday = 0;
+        const QString* lastSeason = nullptr;
+        int lastMatchday = 0;
+    };
+    Run m_current;
+    Run m_best;
 };
 
 // A club's records as its matches come, season by season.
