@@ -121,6 +121,42 @@ private Q_SLOTS:
         QCOMPARE(x->tickInterval(), 10.0);
     }
 
+    // Drawn again over other ranges, a chart looks as one drawn over them at once; and at a
+    // pixel ratio of 1 its hairline axes and grid look as lines a unit wide.
+    void aDrawingOverOtherRangesLooksAsAFreshOne() {
+        QWidget page;
+        auto* again = new Chart(&page);
+        auto* fresh = new Chart(&page);
+        auto* unitWide = new Chart(&page);
+        for (int i = 0; Chart * chart : {again, fresh, unitWide})
+            chart->setGeometry(0, 320 * i++, 600, 300);
+        const auto draw = [](Chart& chart, double matchdays, double clubs) {
+            chart.reset(QString(), {QStringLiteral("Jornada"), 1, matchdays},
+                        {QStringLiteral("Puesto"), 1, clubs, true, 0.5});
+            chart.addLine(QStringLiteral("Alba"), {{1, 3}, {2, 1}, {matchdays, clubs}});
+            chart.addMarks(QStringLiteral("Bosque"), {{3, 2}}, Qt::red);
+        };
+        draw(*again, 42, 22);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCoreApplication::processEvents();
+        for (QAbstractAxis* axis : unitWide->chart()->axes()) {
+            QPen grid = axis->gridLinePen();
+            grid.setWidthF(1);
+            axis->setGridLinePen(grid);
+            QPen line = axis->linePen();
+            line.setWidthF(1);
+            axis->setLinePen(line);
+        }
+        for (Chart* chart : {again, fresh, unitWide})
+            draw(*chart, 30, 16);
+        QCoreApplication::processEvents();
+        const QImage expected = fresh->grab().toImage();
+        QCOMPARE(again->grab().toImage(), expected);
+        if (page.devicePixelRatioF() == 1)
+            QCOMPARE(unitWide->grab().toImage(), expected);
+    }
+
     void linedUpChartsDrawAnXAtOnePlaceOnEach() {
         QWidget page;
         Chart positions(&page);
