@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TextGrid.h"
 
+#include "ui/KeptScrollBar.h"
 #include "ui/KeptSizeHeader.h"
 #include "ui/KeptTextDelegate.h"
 
@@ -14,6 +15,8 @@ TextGrid::TextGrid(QWidget* parent)
     setItemDelegate(new KeptTextDelegate(this));
     setHorizontalHeader(new KeptSizeHeader(Qt::Horizontal, this));
     setVerticalHeader(new KeptSizeHeader(Qt::Vertical, this));
+    setHorizontalScrollBar(new KeptScrollBar(Qt::Horizontal, this));
+    setVerticalScrollBar(new KeptScrollBar(Qt::Vertical, this));
 }
 
 void TextGrid::refill(int rows, int columns,

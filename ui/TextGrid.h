@@ -9,7 +9,8 @@
 // out once and kept, and its cells are painted from that layout; the columns are fitted to
 // their texts when asked, once the grid is filled, rather than measured again on each change.
 // The widths of the texts and the sizes of the headers' sections are kept from one filling to
-// the next, which shows mostly the same scores, names and numbers.
+// the next, which shows mostly the same scores, names and numbers; so are the pictures of its
+// scroll bars, which take a few looks over seasons of a few sizes.
 class TextGrid : public QTableWidget {
     Q_OBJECT
 public:

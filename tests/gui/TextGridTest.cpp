@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/TextGrid.h"
 
+#include "ui/KeptScrollBar.h"
+
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QTest>
 #include <memory>
 
-// A grid of short texts on its own: its headers' sections, painted from pictures kept from one
-// paint to the next, look as the style paints them.
+// A grid of short texts on its own: its headers' sections and its scroll bars, painted from
+// pictures kept from one paint to the next, look as the style paints them.
 class TextGridTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -68,6 +70,51 @@ private Q_SLOTS:
             QCOMPARE(from->size(), to->size());
             QCOMPARE(from->viewport()->grab().toImage(), to->viewport()->grab().toImage());
         }
+    }
+
+    void scrollBarsLookAsTheStylePaintsThem_data() {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("down, at the top") << int(Qt::Vertical) << 300 << 0 << true;
+        QTest::newRow("down, midway") << int(Qt::Vertical) << 300 << 170 << true;
+        QTest::newRow("across, at the end") << int(Qt::Horizontal) << 90 << 90 << true;
+        QTest::newRow("nothing to scroll") << int(Qt::Horizontal) << 0 << 0 << true;
+        QTest::newRow("disabled") << int(Qt::Vertical) << 300 << 40 << false;
+    }
+
+    void scrollBarsLookAsTheStylePaintsThem() {
+        QFETCH(int, orientation);
+        QFETCH(int, maximum);
+        QFETCH(int, value);
+        QFETCH(bool, enabled);
+        QWidget page;
+        const auto direction = static_cast<Qt::Orientation>(orientation);
+        auto* kept = new KeptScrollBar(direction, &page);
+        auto* usual = new QScrollBar(direction, &page);
+        for (QScrollBar* bar : {static_cast<QScrollBar*>(kept), usual}) {
+            // One after the other along their length, at the same place across it.
+            const int along = bar == kept ? 30 : 250;
+            if (direction == Qt::Vertical)
+                bar->setGeometry(30, along, 16, 200);
+            else
+                bar->setGeometry(along, 30, 200, 16);
+            bar->setRange(0, maximum);
+            bar->setPageStep(60);
+            bar->setValue(value);
+            bar->setEnabled(enabled);
+        }
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const QImage expected = usual->grab().toImage();
+        // The first paint keeps the picture, the second draws it.
+        QCOMPARE(kept->grab().toImage(), expected);
+        QCOMPARE(kept->grab().toImage(), expected);
+        // Another position is another picture.
+        for (QScrollBar* bar : {static_cast<QScrollBar*>(kept), usual})
+            bar->setValue(maximum / 2);
+        QCOMPARE(kept->grab().toImage(), usual->grab().toImage());
     }
 
     // Fitted, the grid is laid out at once, its scroll bars too: a later pass of the event loop

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/KeptScrollBar.h"
+
+#include <QEvent>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionSlider>
+#include <algorithm>
+#include <cmath>
+
+KeptScrollBar::KeptScrollBar(Qt::Orientation orientation, QWidget* parent)
+    : QScrollBar(orientation, parent) {}
+
+void KeptScrollBar::paintEvent(QPaintEvent* event) {
+    const qreal ratio = devicePixelRatio();
+    // Pictures are drawn pixel for pixel, at a whole ratio only.
+    if (m_pressed || underMouse() || std::floor(ratio) != ratio) {
+        QScrollBar::paintEvent(event);
+        return;
+    }
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    option.subControls = QStyle::SC_All;
+    option.activeSubControls = QStyle::SC_None;
+    const Look look{size(),
+                    option.minimum,
+                    option.maximum,
+                    option.sliderPosition,
+                    option.sliderValue,
+                    option.pageStep,
+                    option.singleStep,
+                    option.upsideDown,
+                    option.state,
+                    option.direction,
+                    option.palette,
+                    ratio};
+    auto found = std::find_if(m_pictures.begin(), m_pictures.end(),
+                              [&look](const Picture& picture) { return picture.look == look; });
+    if (found == m_pictures.end()) {
+        // A bound, as grids of other sizes come and go.
+        if (m_pictures.size() >= 32)
+            m_pictures.clear();
+        QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        {
+            // As a painter begun on the bar itself.
+            QPainter painter(&image);
+            painter.setPen(palette().color(foregroundRole()));
+            painter.setBrush(palette().brush(backgroundRole()));
+            painter.setFont(font());
+            painter.setLayoutDirection(layoutDirection());
+            style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
+        }
+        // Kept only when the style covers the bar whole: a picture with see-through pixels,
+        // laid over what is behind the bar, would not blend as the style's painting does.
+        const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
+        const bool covered = std::all_of(pixels, pixels + image.sizeInBytes() / 4,
+                                         [](QRgb pixel) { return qAlpha(pixel) == 255; });
+        m_pictures.push_back({look, covered ? QPixmap::fromImage(image) : QPixmap()});
+        found = m_pictures.end() - 1;
+    }
+    if (found->pixmap.isNull()) {
+        QScrollBar::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, found->pixmap);
+}
+
+void KeptScrollBar::mousePressEvent(QMouseEvent* event) {
+    m_pressed = true;
+    QScrollBar::mousePressEvent(event);
+}
+
+void KeptScrollBar::mouseReleaseEvent(QMouseEvent* event) {
+    QScrollBar::mouseReleaseEvent(event);
+    m_pressed = false;
+    update();
+}
+
+void KeptScrollBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
+        m_pictures.clear();
+    QScrollBar::changeEvent(event);
+}
+
+bool KeptScrollBar::Look::operator==(const Look& other) const {
+    return size == other.size && minimum == other.minimum && maximum == other.maximum &&
+           position == other.position && value == other.value && pageStep == other.pageStep &&
+           singleStep == other.singleStep && upsideDown == other.upsideDown &&
+           state == other.state && direction == other.direction && pixelRatio == other.pixelRatio &&
+           (palette.isCopyOf(other.palette) || palette == other.palette);
+}
