@@ -14,11 +14,13 @@
 #include "ui/Layout.h"
 #include "ui/ListBox.h"
 #include "ui/Picker.h"
+#include "ui/TextBox.h"
 #include "ui/Twips.h"
 
 #include <QGroupBox>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <memory>
 
@@ -106,6 +108,8 @@ QString runLengthText(int length) {
 
 // Runs longer than this are laid out when first shown.
 constexpr int longestRunAhead = 60;
+// The most clubs left in the pick list whose records are laid out ahead: a few milliseconds.
+constexpr int candidatesAhead = 3;
 
 } // namespace
 
@@ -130,6 +134,13 @@ void ClubPathView::buildPicker() {
         [this](const QString& typed) { return PickerSearch::clubs(m_state.Equipos, typed); });
     connect(m_picker, &Picker::picked, this, &ClubPathView::onClubPicked);
     connect(m_picker, &Picker::emptied, this, &ClubPathView::onOk);
+    // After the list is filled from what was typed, at the next pass of the event loop.
+    connect(m_picker->box(), &QLineEdit::textEdited, this, [this] {
+        if (!m_candidatesAhead) {
+            m_candidatesAhead = true;
+            QTimer::singleShot(0, this, &ClubPathView::layOutCandidatesAhead);
+        }
+    });
 }
 
 void ClubPathView::buildCharts() {
@@ -246,28 +257,61 @@ void ClubPathView::drawCharts(const QString& club) {
 }
 
 void ClubPathView::showRecords(const QString& club) {
-    m_places.clear();
+    const QString key = clubKey(club);
+    RecordRows rows;
+    if (!key.isEmpty()) {
+        takeClubRecords();
+        rows = recordRows(m_clubRecords->value(key));
+    }
+    m_places = std::move(rows.places);
     // Each list filled in one insertion, with its rows all there.
-    std::vector<QStringList> columns(m_records.size());
-    const auto fillLists = [&] {
-        for (std::size_t i = 0; i < m_records.size(); ++i)
-            m_records[i]->setItems(columns[i]);
-    };
+    for (std::size_t i = 0; i < m_records.size(); ++i)
+        m_records[i]->setItems(rows.columns.empty() ? QStringList() : rows.columns[i]);
+}
+
+QString ClubPathView::clubKey(const QString& club) const {
     QString key;
     for (auto it = m_state.clubNames.constBegin(); it != m_state.clubNames.constEnd(); ++it) {
         if (it.value() == club)
             key = it.key();
     }
-    if (key.isEmpty()) {
-        fillLists();
-        return;
-    }
+    return key;
+}
+
+void ClubPathView::takeClubRecords() {
     if (m_reading.valid())
         m_clubRecords = m_reading.get();
     else if (!m_clubRecords)
         m_clubRecords = leagueClubRecords(leagueMatches(m_state.RsPartidos));
-    const ClubRecords records = m_clubRecords->value(key);
+}
 
+void ClubPathView::layOutCandidatesAhead() {
+    m_candidatesAhead = false;
+    // Typing narrows the pick list to the few clubs the user is about to pick from: their
+    // records' texts, whose layouts were most of what a club's first pick cost beside the
+    // charts, are laid out while the user looks, once the records are found.
+    const ListBox* list = m_picker->list();
+    if (list->count() == 0 || list->count() > candidatesAhead)
+        return;
+    if (!m_clubRecords) {
+        if (!m_reading.valid() ||
+            m_reading.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return;
+        takeClubRecords();
+    }
+    for (int row = 0; row < list->count(); ++row) {
+        const QString key = clubKey(list->itemText(row));
+        if (key.isEmpty())
+            continue;
+        const RecordRows rows = recordRows(m_clubRecords->value(key));
+        for (std::size_t i = 0; i < m_records.size(); ++i)
+            m_records[i]->keepLayouts(rows.columns[i]);
+    }
+}
+
+ClubPathView::RecordRows ClubPathView::recordRows(const ClubRecords& records) const {
+    RecordRows rows;
+    rows.columns.resize(m_records.size());
     const auto addRow = [&](const QString& what, const QString& detail, RowPlaces places) {
         const QStringList items = {
             what, detail,
@@ -277,9 +321,9 @@ void ClubPathView::showRecords(const QString& club) {
             places.lastSeason.isEmpty()
                 ? QString()
                 : seasonMatchdayText(places.lastSeason, places.lastMatchday)};
-        for (std::size_t i = 0; i < columns.size(); ++i)
-            columns[i].append(items[static_cast<qsizetype>(i)]);
-        m_places.push_back(std::move(places));
+        for (std::size_t i = 0; i < rows.columns.size(); ++i)
+            rows.columns[i].append(items[static_cast<qsizetype>(i)]);
+        rows.places.push_back(std::move(places));
     };
     const auto addMatch = [&](const QString& what, const std::optional<RecordMatch>& record) {
         if (!record) {
@@ -302,5 +346,5 @@ void ClubPathView::showRecords(const QString& club) {
     addRun(names[5], records.wins);
     addRun(names[6], records.unbeaten);
     addRun(names[7], records.defeats);
-    fillLists();
+    return rows;
 }

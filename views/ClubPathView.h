@@ -3,6 +3,7 @@
 
 #include "core/ClubRecords.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <future>
 #include <optional>
@@ -31,6 +32,11 @@ private:
         QString lastSeason;
         int lastMatchday = 0;
     };
+    // A club's records as the lists' rows: each list's texts, and where each row leads.
+    struct RecordRows {
+        std::vector<QStringList> columns;
+        std::vector<RowPlaces> places;
+    };
 
     void buildPicker();
     void buildCharts();
@@ -44,8 +50,12 @@ private:
 
     void rehearseCharts();
     void layOutRecordsAhead();
+    void layOutCandidatesAhead();
     void drawCharts(const QString& club);
     void showRecords(const QString& club);
+    QString clubKey(const QString& club) const;
+    void takeClubRecords();
+    RecordRows recordRows(const ClubRecords& records) const;
     void clear();
 
     WindowState& m_state;
@@ -55,6 +65,7 @@ private:
     // first shown.
     std::future<QHash<QString, ClubRecords>> m_reading;
     std::vector<RowPlaces> m_places;
+    bool m_candidatesAhead = false; // their layouts ahead are due at the next pass
 
     Picker* m_picker = nullptr;
     Chart* ChtTrayectoria = nullptr;
