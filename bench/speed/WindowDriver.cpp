@@ -25,12 +25,31 @@ namespace {
 
 } // namespace
 
+WindowDriver::WindowDriver(FrmPelotrix& window)
+    : m_window(window) {
+    // The window's controls found by their names before any click: a search of the whole
+    // window's widgets costs about 2M instructions of the driver's own, which a click timed as
+    // the program's, at each click and then at a view's first. A name that more than one
+    // object bears is searched for as before.
+    QHash<QString, int> bearers;
+    for (QObject* each : window.findChildren<QObject*>()) {
+        const QString name = each->objectName();
+        if (!name.isEmpty() && ++bearers[name] == 1)
+            m_named.insert(name, each);
+    }
+    for (auto bearer = bearers.cbegin(); bearer != bearers.cend(); ++bearer) {
+        if (bearer.value() > 1)
+            m_named.remove(bearer.key());
+    }
+}
+
 template <class T> T* WindowDriver::control(const char* name) const {
-    // Found once: a search of the whole window's widgets, at each click, cost a click about 2M
-    // instructions of the driver's own, timed as the program's.
     QPointer<QObject>& kept = m_controls[QByteArray(name) + T::staticMetaObject.className()];
-    if (!kept)
-        kept = m_window.findChild<T*>(QString::fromUtf8(name));
+    if (!kept) {
+        const QString text = QString::fromUtf8(name);
+        QObject* named = m_named.value(text);
+        kept = qobject_cast<T*>(named) ? named : m_window.findChild<T*>(text);
+    }
     T* found = qobject_cast<T*>(kept.data());
     if (!found)
         missing(QString::fromUtf8(name));

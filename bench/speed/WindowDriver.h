@@ -19,8 +19,7 @@ class TextBox;
 // A control or item that is not there ends the benchmark with its name.
 class WindowDriver {
 public:
-    explicit WindowDriver(FrmPelotrix& window)
-        : m_window(window) {}
+    explicit WindowDriver(FrmPelotrix& window);
 
     ListBox* list(const char* name) const;
     DropDown* dropDown(const char* name) const;
@@ -45,5 +44,6 @@ private:
     void showTabOf(QWidget* widget);
 
     FrmPelotrix& m_window;
+    QHash<QString, QPointer<QObject>> m_named;               // by a name one object alone bears
     mutable QHash<QByteArray, QPointer<QObject>> m_controls; // by name and class, as found
 };
