@@ -28,9 +28,9 @@ namespace {
 WindowDriver::WindowDriver(FrmPelotrix& window)
     : m_window(window) {
     // The window's controls found by their names before any click: a search of the whole
-    // window's widgets costs about 2M instructions of the driver's own, which a click timed as
-    // the program's, at each click and then at a view's first. A name that more than one
-    // object bears is searched for as before.
+    // window's widgets, the driver's own work, had been timed as the program's, at each click
+    // (some 0.2M instructions) and then at a view's first (1.7M for Trayectoria's list). A name
+    // that more than one object bears is searched for as before.
     QHash<QString, int> bearers;
     for (QObject* each : window.findChildren<QObject*>()) {
         const QString name = each->objectName();
