@@ -150,14 +150,8 @@ void Chart::reset(const QString& title, const Axis& x, const Axis& y) {
     chart()->layout()->invalidate();
     // Each new range lays out every point the series hold again, and the drawing then replaces
     // them: the former points go first.
-    if (!sameRange(x, m_xShape) || !sameRange(y, m_yShape)) {
-        for (const std::vector<QLineSeries*>& pieces : m_pieces) {
-            for (QLineSeries* series : pieces)
-                empty(series);
-        }
-        for (QScatterSeries* marks : m_markSets)
-            empty(marks);
-    }
+    if (!sameRange(x, m_xShape) || !sameRange(y, m_yShape))
+        emptyFrom(0, 0);
     // Set even to the same text, the title lays out the whole chart again.
     if (chart()->title() != title)
         chart()->setTitle(title);
@@ -297,16 +291,23 @@ void Chart::takeAwayUnused() {
     if (!m_unusedLeft)
         return;
     m_unusedLeft = false;
-    for (std::size_t line = static_cast<std::size_t>(m_lines); line < m_pieces.size(); ++line) {
-        for (QLineSeries* series : m_pieces[line])
-            empty(series);
+    const auto lines = static_cast<std::size_t>(m_lines);
+    const auto marks = static_cast<std::size_t>(m_marks);
+    emptyFrom(lines, marks);
+    for (std::size_t line = lines; line < m_pieces.size(); ++line)
         showInLegend(chart()->legend(), m_pieces[line].front(), false);
-    }
-    for (std::size_t i = static_cast<std::size_t>(m_marks); i < m_markSets.size(); ++i) {
-        empty(m_markSets[i]);
+    for (std::size_t i = marks; i < m_markSets.size(); ++i)
         showInLegend(chart()->legend(), m_markSets[i], false);
-    }
     // With none of its entries shown, the legend would still take their room.
     if (!drawn())
         chart()->legend()->hide();
+}
+
+void Chart::emptyFrom(std::size_t line, std::size_t marks) {
+    for (; line < m_pieces.size(); ++line) {
+        for (QLineSeries* series : m_pieces[line])
+            empty(series);
+    }
+    for (; marks < m_markSets.size(); ++marks)
+        empty(m_markSets[marks]);
 }

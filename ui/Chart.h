@@ -69,6 +69,8 @@ private:
     QScatterSeries* markSet(std::size_t index);
     void attach(QXYSeries* series);
     void takeAwayUnused();
+    // Takes the points away from the lines from `line` on and the mark sets from `marks` on.
+    void emptyFrom(std::size_t line, std::size_t marks);
     bool drawn() const { return m_lines > 0 || m_marks > 0; }
     void fitAxisLines();
     // The plot area the chart would take alone with the usual margins.
