@@ -44,13 +44,10 @@ WindowDriver::WindowDriver(FrmPelotrix& window)
 }
 
 template <class T> T* WindowDriver::control(const char* name) const {
-    QPointer<QObject>& kept = m_controls[QByteArray(name) + T::staticMetaObject.className()];
-    if (!kept) {
-        const QString text = QString::fromUtf8(name);
-        QObject* named = m_named.value(text);
-        kept = qobject_cast<T*>(named) ? named : m_window.findChild<T*>(text);
-    }
-    T* found = qobject_cast<T*>(kept.data());
+    const QString text = QString::fromUtf8(name);
+    T* found = qobject_cast<T*>(m_named.value(text).data());
+    if (!found)
+        found = m_window.findChild<T*>(text);
     if (!found)
         missing(QString::fromUtf8(name));
     return found;

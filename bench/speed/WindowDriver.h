@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QByteArray>
 #include <QHash>
 #include <QModelIndex>
 #include <QPointer>
@@ -44,6 +43,5 @@ private:
     void showTabOf(QWidget* widget);
 
     FrmPelotrix& m_window;
-    QHash<QString, QPointer<QObject>> m_named;               // by a name one object alone bears
-    mutable QHash<QByteArray, QPointer<QObject>> m_controls; // by name and class, as found
+    QHash<QString, QPointer<QObject>> m_named; // by a name one object alone bears
 };
