@@ -177,6 +177,8 @@ int runHandlers(const QString& folder, const QString& only, bool clicksOnly) {
     if (!QTest::qWaitForWindowExposed(&window))
         fail(QStringLiteral("the window was never shown"));
     WindowDriver driver(window);
+    driver.deactivateAsAFirstListDoes();
+    settle();
     for (const HandlerCase& handler : handlerCases(driver, heaviest, queries)) {
         if (!handler.name.contains(only))
             continue;

@@ -8,6 +8,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -121,6 +122,13 @@ void WindowDriver::pick(const char* name, const QString& text) {
     box->showPopup();
     box->view()->setCurrentIndex(box->model()->index(index, 0));
     QTest::keyClick(box->view(), Qt::Key_Return);
+}
+
+void WindowDriver::deactivateAsAFirstListDoes() {
+    QComboBox box(&m_window);
+    box.addItem(QString());
+    box.showPopup();
+    QTest::keyClick(box.view(), Qt::Key_Escape);
 }
 
 void WindowDriver::press(const char* name) {

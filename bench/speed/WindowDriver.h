@@ -35,6 +35,12 @@ public:
     void showTabOf(const char* control);
     // Escape on a pop-up list, if it is open.
     void closeList(const char* name);
+    // On the offscreen platform the first drop-down list that opens takes the window's
+    // activation for good, and the whole window is painted again as inactive. A whole run
+    // pays for that in its first case alone; a run of one case would in its first click. A
+    // list of the driver's own opens and closes first, so that every case finds the window
+    // as a whole run does: inactive, where a focus that moves paints no frame.
+    void deactivateAsAFirstListDoes();
 
 private:
     template <class T> T* control(const char* name) const;
