@@ -230,6 +230,31 @@ private Q_SLOTS:
         for (std::size_t i = 0; i < 2; ++i)
             QCOMPARE(rehearsed[i]->grab().toImage(), pairs[1][i]->grab().toImage());
     }
+
+    // A chart never drawn shows axes of its own, without labels or grid: a rehearsal leaves it
+    // so, and the drawing after it looks as one without a rehearsal.
+    void aRehearsalOfAChartNeverDrawnLeavesNoTrace() {
+        QWidget page;
+        auto* rehearsed = new Chart(&page);
+        auto* plain = new Chart(&page);
+        rehearsed->setGeometry(0, 0, 600, 300);
+        plain->setGeometry(0, 320, 600, 300);
+        const auto draw = [](Chart& chart) {
+            chart.reset(QString(), {QStringLiteral("Jornada"), 1, 30},
+                        {QStringLiteral("Puesto"), 1, 16, true, 0.5});
+            chart.addLine(QStringLiteral("Alba"), {{1, 3}, {2, 1}, {30, 16}});
+        };
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCoreApplication::processEvents();
+        rehearsed->rehearse([&] { draw(*rehearsed); });
+        QCoreApplication::processEvents();
+        QCOMPARE(rehearsed->grab().toImage(), plain->grab().toImage());
+        for (Chart* chart : {rehearsed, plain})
+            draw(*chart);
+        QCoreApplication::processEvents();
+        QCOMPARE(rehearsed->grab().toImage(), plain->grab().toImage());
+    }
 };
 
 QTEST_MAIN(ChartTest)
