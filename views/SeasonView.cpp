@@ -286,7 +286,9 @@ std::vector<std::function<void()>> SeasonView::rehearsal() {
     // A rehearsal, after the texts: the latest season's grid filled and laid out, its headers'
     // sections painted where nothing shows, a header at a pass, and emptied again at once, so
     // that the first season picked finds the sections measured and the pictures of those it
-    // shares made. A season picked first is left as it is.
+    // shares made; then its chart drawn and put back empty, so that the first pick finds the
+    // axes' labels and titles and the champion's line made. A season picked first is left as it
+    // is.
     const QString season = CmbTemporada->itemText(CmbTemporada->count() - 1);
     auto matches = std::make_shared<std::vector<SeasonMatch>>();
     std::vector<std::function<void()>> passes = {[this, season, matches] {
@@ -294,6 +296,7 @@ std::vector<std::function<void()>> SeasonView::rehearsal() {
     }};
     for (const Qt::Orientation header : {Qt::Horizontal, Qt::Vertical})
         passes.emplace_back([this, matches, header] { rehearseGrid(*matches, header); });
+    passes.emplace_back([this, season, matches] { rehearseChart(season, *matches); });
     // Taken from the back.
     std::reverse(passes.begin(), passes.end());
     return passes;
@@ -305,6 +308,19 @@ void SeasonView::rehearseGrid(const std::vector<SeasonMatch>& matches, Qt::Orien
     GrdResultados->rehearse([&] { fillGrid(matches); }, header);
     m_gridClubs.clear();
     m_gridNames.clear();
+}
+
+void SeasonView::rehearseChart(const QString& season, const std::vector<SeasonMatch>& matches) {
+    if (matches.empty())
+        return;
+    // The season's chart as its pick draws it: the champion's line.
+    const std::vector<int> days = seasonMatchdays(matches);
+    const std::vector<std::vector<StandingsRow>> tables = standingsAfterEach(
+        matches, days, {season.toInt(), 0, StandingsVenue::Whole}, m_state.clubNames);
+    const SeasonPositions positions = seasonPositions(days, tables);
+    const QString champion = tables.back().empty() ? QString() : clubName(tables.back()[0].club);
+    ChtPuestos->rehearse(
+        [&] { drawPositions(positions, [&](const QString& name) { return name == champion; }); });
 }
 
 void SeasonView::layOutNext() {
@@ -502,14 +518,21 @@ void SeasonView::fillChartClubs() {
 }
 
 void SeasonView::drawChart() {
-    const SeasonPositions& positions = m_positions;
+    drawPositions(m_positions, [this](const QString& name) {
+        return LstClubesGrafico->isChecked(
+            static_cast<int>(LstClubesGrafico->items().indexOf(name)));
+    });
+}
+
+void SeasonView::drawPositions(const SeasonPositions& positions,
+                               const std::function<bool(const QString&)>& drawn) {
     const int clubs = std::max(2, static_cast<int>(positions.clubs.size()));
     const int days = positions.matchdays.empty() ? 2 : std::max(2, positions.matchdays.back());
     ChtPuestos->reset(QString(), {QStringLiteral("Jornada"), 1, static_cast<double>(days)},
                       {QStringLiteral("Puesto"), 1, static_cast<double>(clubs), true, 0.5});
     for (const SeasonPositions::Club& club : positions.clubs) {
         const QString name = clubName(club.club);
-        if (!LstClubesGrafico->isChecked(static_cast<int>(LstClubesGrafico->items().indexOf(name))))
+        if (!drawn(name))
             continue;
         std::vector<QPointF> points;
         for (std::size_t i = 0; i < positions.matchdays.size(); ++i)

@@ -39,6 +39,7 @@ private:
     void layOutNext();
     std::vector<std::function<void()>> rehearsal();
     void rehearseGrid(const std::vector<SeasonMatch>& matches, Qt::Orientation header);
+    void rehearseChart(const QString& season, const std::vector<SeasonMatch>& matches);
 
     void onSeasonPicked();
     void onMatchdayPicked();
@@ -51,7 +52,11 @@ private:
     void showResults();
     void fillGrid(const std::vector<SeasonMatch>& matches);
     void fillChartClubs();
+    // The chart of the clubs checked in LstClubesGrafico.
     void drawChart();
+    // The positions of the clubs whose names `drawn` takes, after each matchday.
+    void drawPositions(const SeasonPositions& positions,
+                       const std::function<bool(const QString&)>& drawn);
     int matchday() const;
     QString clubName(const QString& key) const;
 

@@ -212,8 +212,9 @@ void SeasonViewTest::chartDrawsTheChampionAndAClickedClub() {
     QCOMPARE(chart->lineCount(), 1);
 }
 
-// The latest season's grid is filled and its headers painted ahead while the user looks at the
-// tab: nothing of it stays, and a pick after it shows what a pick before it does.
+// The latest season's grid is filled, its headers painted and its chart drawn ahead while the
+// user looks at the tab: nothing of it stays, and a pick after it shows what a pick before it
+// does.
 void SeasonViewTest::lookingAtTheTabLeavesItEmpty() {
     const auto idle = [] {
         for (int pass = 0; pass < 30; ++pass)
