@@ -192,14 +192,15 @@ void ListBox::layOutAhead(const QStringList& texts) const {
     keepLayouts(texts.mid(0, rows));
 }
 
-void ListBox::keepLayouts(const QStringList& texts) const {
+void ListBox::keepLayouts(const QStringList& texts, bool flagged) const {
     const auto* delegate = dynamic_cast<const KeptTextDelegate*>(itemDelegate());
     if (!delegate)
         return;
     QStringList kept = texts;
     // An item with a tab is painted without a kept layout.
     kept.removeIf([](const QString& text) { return text.contains(u'\t'); });
-    delegate->keepLayouts(kept, font());
+    // A row's font resolved over the list's, as the delegate's style option takes it.
+    delegate->keepLayouts(kept, flagged ? ListBoxModel::flaggedFont().resolve(font()) : font());
 }
 
 void ListBox::addItem(const QString& text) {

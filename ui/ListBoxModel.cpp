@@ -37,13 +37,7 @@ QVariant ListBoxModel::dataOf(int row, int role) const {
     case Qt::ForegroundRole:
         return has(row, Flagged) ? QBrush(Qt::red) : QVariant();
     case Qt::FontRole:
-        if (!has(row, Flagged))
-            return {};
-        {
-            QFont bold;
-            bold.setBold(true);
-            return bold;
-        }
+        return has(row, Flagged) ? flaggedFont() : QVariant();
     case Qt::TextAlignmentRole:
         return has(row, Centred) ? QVariant(static_cast<int>(Qt::AlignCenter)) : QVariant();
     default:
@@ -130,6 +124,12 @@ void ListBoxModel::setChecked(int row, bool checked) {
 
 void ListBoxModel::setFlagged(int row) {
     set(row, Flagged, true, Qt::ForegroundRole);
+}
+
+QFont ListBoxModel::flaggedFont() {
+    QFont bold;
+    bold.setBold(true);
+    return bold;
 }
 
 bool ListBoxModel::has(int row, Shown shown) const {

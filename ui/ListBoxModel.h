@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QFont>
 #include <QStringList>
 #include <cstdint>
 #include <vector>
@@ -38,6 +39,8 @@ public:
     void setChecked(int row, bool checked);
     // A row drawn in bold red, to stand out from the rest.
     void setFlagged(int row);
+    // A flagged row's font, over the view's own.
+    static QFont flaggedFont();
 
 Q_SIGNALS:
     void checkedChanged(int row);

@@ -273,6 +273,11 @@ void SeasonView::showEvent(QShowEvent* event) {
                      {m_table[4], matches},
                      {m_table[5], matches},
                      {LstGuardado, positions}}),
+               [this, positions] {
+                   // The positions of the rows that differ from the stored table, in bold.
+                   for (ListBox* list : {LstPuesto, LstGuardado})
+                       list->keepLayouts(positions, true);
+               },
                keep({{m_table[6], goals},
                      {m_table[7], goals},
                      {m_table[8], numbers(-150, 150)},
