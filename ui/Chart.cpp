@@ -34,24 +34,12 @@ void styleAxis(QValueAxis* axis) {
     axis->setTickType(QValueAxis::TicksDynamic);
 }
 
-// What an axis shows, as set on it: a drawing's shape, or the look it had before a rehearsal.
-struct AxisLook {
-    QString title;
-    double anchor = 0;
-    double interval = 0;
-    double min = 0;
-    double max = 0;
-    bool reversed = false;
-};
-
-AxisLook lookOf(const QValueAxis* axis) {
-    return {axis->titleText(), axis->tickAnchor(), axis->tickInterval(),
-            axis->min(),       axis->max(),        axis->isReverse()};
-}
-
-AxisLook lookOf(const Chart::Axis& shape, bool vertical) {
-    // Whole numbers only: seasons, matchdays, positions, points.
+void shapeAxis(QValueAxis* axis, const Chart::Axis& shape, bool vertical) {
+    axis->setTitleText(shape.title);
+    // Whole numbers only: seasons, matchdays, positions, points. The ticks are set before the
+    // range: set after it, labels of the former ticks stay hidden among the new ones.
     const double span = shape.max - shape.min;
+    axis->setTickAnchor(shape.min);
     // Few enough labels for a short chart to show them all. Up its side, more than seven are
     // each cut to "..." (points and goals of a hundred in steps of ten).
     double step = span > 60 ? 10 : span > 10 ? 5 : span > 5 ? 2 : 1;
@@ -59,23 +47,9 @@ AxisLook lookOf(const Chart::Axis& shape, bool vertical) {
         if (vertical && larger > step && span / step > 7)
             step = larger;
     }
-    return {shape.title,   shape.min, step, shape.min - shape.room, shape.max + shape.room,
-            shape.reversed};
-}
-
-void shapeAxis(QValueAxis* axis, const AxisLook& look) {
-    axis->setTitleText(look.title);
-    // The ticks are set before the range: set after it, labels of the former ticks stay hidden
-    // among the new ones.
-    axis->setTickAnchor(look.anchor);
-    axis->setTickInterval(look.interval);
-    axis->setRange(look.min, look.max);
-    axis->setReverse(look.reversed);
-    // Over no range, as a chart never reset has, an axis shows nothing; but Qt lays nothing out
-    // for it then, and would leave a former drawing's labels and grid standing.
-    const bool shown = look.max > look.min;
-    if (axis->isVisible() != shown)
-        axis->setVisible(shown);
+    axis->setTickInterval(step);
+    axis->setRange(shape.min - shape.room, shape.max + shape.room);
+    axis->setReverse(shape.reversed);
 }
 
 bool sameRange(const Chart::Axis& one, const Chart::Axis& other) {
@@ -138,6 +112,11 @@ Chart::Chart(QWidget* parent)
         styleAxis(axis);
     chart->addAxis(m_x, Qt::AlignBottom);
     chart->addAxis(m_y, Qt::AlignLeft);
+    // Until a first drawing the axes show nothing. Over their range of none Qt lays out no
+    // labels or grid, but it would leave a rehearsal's standing: hidden, they show nothing either
+    // way.
+    for (QValueAxis* axis : {m_x, m_y})
+        axis->setVisible(false);
     fitAxisLines();
 }
 
@@ -167,10 +146,14 @@ void Chart::reset(const QString& title, const Axis& x, const Axis& y) {
     // Each new range lays out every point the series hold again, and the drawing then replaces
     // them: the former points go first.
     begin(title, !sameRange(x, m_xShape) || !sameRange(y, m_yShape));
-    shapeAxis(m_x, lookOf(x, false));
-    shapeAxis(m_y, lookOf(y, true));
+    shapeAxis(m_x, x, false);
+    shapeAxis(m_y, y, true);
     m_xShape = x;
     m_yShape = y;
+    for (QValueAxis* axis : {m_x, m_y}) {
+        if (!axis->isVisible())
+            axis->setVisible(true);
+    }
 }
 
 void Chart::begin(const QString& title, bool newRanges) {
@@ -230,20 +213,21 @@ void Chart::rehearse(const std::function<void()>& draw) {
     // A drawing came first: there is nothing to rehearse for.
     if (drawn())
         return;
-    // Put back as the axes show it, not as the last reset() shaped it: a chart never reset
-    // shows axes of their own, without labels or grid.
+    // A chart never reset is put back with its axes hidden again, but over the rehearsal's
+    // ranges, which a first drawing over them then finds laid out.
+    const bool shaped = m_x->isVisible();
     const QString title = chart()->title();
-    const AxisLook x = lookOf(m_x);
-    const AxisLook y = lookOf(m_y);
-    const Axis xShape = m_xShape;
-    const Axis yShape = m_yShape;
+    const Axis x = m_xShape;
+    const Axis y = m_yShape;
     draw();
     m_rehearsedArea = ownPlotArea();
-    begin(title, true);
-    shapeAxis(m_x, x);
-    shapeAxis(m_y, y);
-    m_xShape = xShape;
-    m_yShape = yShape;
+    if (shaped) {
+        reset(title, x, y);
+    } else {
+        begin(title, true);
+        for (QValueAxis* axis : {m_x, m_y})
+            axis->setVisible(false);
+    }
     takeAwayUnused();
     // Once each chart lined up with this one has rehearsed, the margins their drawings take.
     std::vector<QRectF> areas;

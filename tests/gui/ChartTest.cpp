@@ -231,8 +231,8 @@ private Q_SLOTS:
             QCOMPARE(rehearsed[i]->grab().toImage(), pairs[1][i]->grab().toImage());
     }
 
-    // A chart never drawn shows axes of its own, without labels or grid: a rehearsal leaves it
-    // so, and the drawing after it looks as one without a rehearsal.
+    // A chart never drawn shows no axes, labels or grid: a rehearsal leaves it so, and the
+    // drawing after it looks as one without a rehearsal.
     void aRehearsalOfAChartNeverDrawnLeavesNoTrace() {
         QWidget page;
         auto* rehearsed = new Chart(&page);
