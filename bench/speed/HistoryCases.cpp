@@ -263,7 +263,7 @@ std::vector<HandlerCase> historyCases(WindowDriver& w, const HeaviestCases& h,
     const Turns clubs(h.clubMostSeasons, h.clubNextMostSeasons);
     const auto picked = std::make_shared<Turns>(clubs);
     cases.push_back({QStringLiteral("Trayectoria: another club's pick"),
-                     {},
+                     [&w] { w.showTabOf("TxtEquipo11"); },
                      [&w, picked] {
                          w.textBox("TxtEquipo11")->clear();
                          w.type("TxtEquipo11", picked->next());

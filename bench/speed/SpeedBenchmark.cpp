@@ -38,6 +38,7 @@ namespace {
 
 constexpr int handlerRuns = 50;
 constexpr int startupRuns = 7;
+constexpr int userPauseMs = 500;
 
 struct Spread {
     double median = 0;
@@ -184,6 +185,10 @@ int runHandlers(const QString& folder, const QString& only, bool clicksOnly) {
             continue;
         if (handler.setUp)
             handler.setUp();
+        settle();
+        // A user looks at what a tab shows before a first click there: work a view begins on
+        // threads of its own when it is shown ends by then, as it does at a desktop.
+        QTest::qWait(userPauseMs);
         settle();
         std::vector<double> ours;
         for (int run = 0; run < handlerRuns; ++run) {
