@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/KeptTextDelegate.h"
 
+#include "ui/TextPictures.h"
+
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QtMath>
 #include <algorithm>
+#include <array>
 
 void KeptTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
@@ -78,17 +82,21 @@ void KeptTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         painter->save();
         painter->setClipRect(opt.rect);
     }
-    // Most items of a view are in one font: setting it again would cost as much as the rest.
-    if (painter->font() != opt.font)
-        painter->setFont(opt.font);
-    // The text is filled with the pen's brush, all there is to a pen for it.
     const QColor colour = opt.palette.color(
         group, opt.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text);
-    const QPen& pen = painter->pen();
-    if (pen.style() == Qt::NoPen || pen.brush().style() != Qt::SolidPattern ||
-        pen.color() != colour)
-        painter->setPen(colour);
-    painter->drawStaticText(at, kept->layout);
+    // A selected item is one of few: its text is painted as glyphs, not kept as a picture.
+    if ((opt.state & QStyle::State_Selected) ||
+        !drawsPicture(painter, *kept, at, colour, opt.font)) {
+        // Most items of a view are in one font: setting it again would cost as much as the rest.
+        if (painter->font() != opt.font)
+            painter->setFont(opt.font);
+        // The text is filled with the pen's brush, all there is to a pen for it.
+        const QPen& pen = painter->pen();
+        if (pen.style() == Qt::NoPen || pen.brush().style() != Qt::SolidPattern ||
+            pen.color() != colour)
+            painter->setPen(colour);
+        painter->drawStaticText(at, kept->layout);
+    }
     if (clipped)
         painter->restore();
 }
@@ -112,16 +120,65 @@ QSize KeptTextDelegate::sizeHint(const QStyleOptionViewItem& option,
     return *found;
 }
 
+QColor KeptTextDelegate::textColour(const QWidget* view) {
+    const QPalette::ColorGroup group = !view->isEnabled()       ? QPalette::Disabled
+                                       : view->isActiveWindow() ? QPalette::Normal
+                                                                : QPalette::Inactive;
+    return view->palette().color(group, QPalette::Text);
+}
+
 int KeptTextDelegate::textMargin(const QWidget* widget) {
     const QStyle* style = widget ? widget->style() : QApplication::style();
     return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
 }
 
-void KeptTextDelegate::keepLayouts(const QStringList& texts, const QFont& font) const {
+void KeptTextDelegate::keepLayouts(const QStringList& texts, const QFont& font,
+                                   const QColor& colour, qreal ratio, Qt::Alignment across) const {
+    const bool pictured = ratio == qFloor(ratio);
     for (const QString& text : texts) {
-        if (!text.isEmpty())
-            layoutOf(text, font);
+        if (text.isEmpty())
+            continue;
+        const Kept& kept = layoutOf(text, font);
+        if (!pictured)
+            continue;
+        // Where the text's left edge falls in an item of whole pixels: centred, by whether the
+        // item's width is even or odd.
+        const qreal width = kept.layout.size().width();
+        std::array<qreal, 2> lefts = {0, 0};
+        if (across & Qt::AlignRight)
+            lefts = {1 - width, 1 - width};
+        else if (across & Qt::AlignHCenter)
+            lefts = {-width / 2, (1 - width) / 2};
+        for (const qreal left : lefts) {
+            const TextPictures::Key key{kept.id, colour.rgba(), TextPictures::placeOf(left).second,
+                                        static_cast<int>(ratio)};
+            TextPictures::shared().make(key, kept.layout, font, colour, kept.ink);
+        }
     }
+}
+
+bool KeptTextDelegate::drawsPicture(QPainter* painter, const Kept& kept, QPointF at,
+                                    const QColor& colour, const QFont& font) {
+    // A picture stands for the glyphs where it lands on whole pixels of a raster, blended as
+    // the glyphs are.
+    const QPaintEngine* engine = painter->paintEngine();
+    const QTransform& transform = painter->worldTransform();
+    const qreal ratio = painter->device()->devicePixelRatio();
+    if (!engine || engine->type() != QPaintEngine::Raster ||
+        transform.type() > QTransform::TxTranslate || transform.dx() != qFloor(transform.dx()) ||
+        transform.dy() != qFloor(transform.dy()) || at.y() != qFloor(at.y()) ||
+        ratio != qFloor(ratio) || painter->opacity() != 1.0 ||
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
+        !(painter->renderHints() & QPainter::TextAntialiasing))
+        return false;
+    const auto [whole, fraction] = TextPictures::placeOf(at.x());
+    const TextPictures::Key key{kept.id, colour.rgba(), fraction, static_cast<int>(ratio)};
+    const TextPictures::Picture* picture =
+        TextPictures::shared().make(key, kept.layout, font, colour, kept.ink);
+    if (!picture)
+        return false;
+    painter->drawImage(QPoint(whole, qFloor(at.y())) + picture->offset, picture->image);
+    return true;
 }
 
 const KeptTextDelegate::Kept& KeptTextDelegate::layoutOf(const QString& text,
@@ -129,7 +186,10 @@ const KeptTextDelegate::Kept& KeptTextDelegate::layoutOf(const QString& text,
     QHash<QString, Kept>& layouts = m_layouts.of(font);
     auto found = layouts.find(text);
     if (found == layouts.end()) {
+        // Pictures of a layout are known by its number, never that of another layout.
+        static quint64 laidOut = 0;
         Kept kept;
+        kept.id = ++laidOut;
         kept.layout.setText(text);
         kept.layout.setTextFormat(Qt::PlainText);
         kept.layout.prepare(QTransform(), font);

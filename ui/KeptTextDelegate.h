@@ -32,15 +32,21 @@ public:
     // The style's size for an item, kept by its text: a list laid out anew asks it again.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
-    // Lays out texts ahead of their first paint in `font`, so that painting them finds their
-    // layouts kept.
-    void keepLayouts(const QStringList& texts, const QFont& font) const;
+    // Lays out texts ahead of their first paint in `font`, and pictures them in `colour` at
+    // `ratio` device pixels to a pixel, placed `across` an item, so that painting them finds
+    // their layouts and pictures kept.
+    void keepLayouts(const QStringList& texts, const QFont& font, const QColor& colour, qreal ratio,
+                     Qt::Alignment across) const;
+
+    // The colour of the plain items' texts of `view`, as it stands.
+    static QColor textColour(const QWidget* view);
 
     // The space the style leaves on each side of an item's text.
     static int textMargin(const QWidget* widget);
 
 private:
     struct Kept {
+        quint64 id = 0; // which layout, for its pictures
         QStaticText layout;
         // Where the glyphs' pixels may fall, from the layout's top left.
         QRectF ink;
@@ -79,6 +85,9 @@ private:
     };
 
     const Kept& layoutOf(const QString& text, const QFont& font) const;
+    // Draws an item's text from its picture where one stands for its glyphs; false where not.
+    static bool drawsPicture(QPainter* painter, const Kept& kept, QPointF at, const QColor& colour,
+                             const QFont& font);
     bool paintsPanel(const QStyleOptionViewItem& option, const QStyle* style) const;
     CheckPlaces checkPlaces(const QStyleOptionViewItem& option, const QStyle* style) const;
     static Geometry geometryOf(const QStyleOptionViewItem& option, const QStyle* style);

@@ -200,7 +200,9 @@ void ListBox::keepLayouts(const QStringList& texts, bool flagged) const {
     // An item with a tab is painted without a kept layout.
     kept.removeIf([](const QString& text) { return text.contains(u'\t'); });
     // A row's font resolved over the list's, as the delegate's style option takes it.
-    delegate->keepLayouts(kept, flagged ? ListBoxModel::flaggedFont().resolve(font()) : font());
+    delegate->keepLayouts(kept, flagged ? ListBoxModel::flaggedFont().resolve(font()) : font(),
+                          KeptTextDelegate::textColour(this), viewport()->devicePixelRatio(),
+                          Qt::AlignLeft);
 }
 
 void ListBox::addItem(const QString& text) {

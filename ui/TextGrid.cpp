@@ -68,9 +68,10 @@ void TextGrid::fitColumns() {
     }
 }
 
-void TextGrid::keepLayouts(const QStringList& texts) {
+void TextGrid::keepLayouts(const QStringList& texts, Qt::Alignment across) {
     if (const auto* delegate = dynamic_cast<const KeptTextDelegate*>(itemDelegate()))
-        delegate->keepLayouts(texts, font());
+        delegate->keepLayouts(texts, font(), KeptTextDelegate::textColour(this),
+                              viewport()->devicePixelRatio(), across);
     const QFontMetricsF metrics(font());
     for (const QString& text : texts)
         widthOf(text, metrics);

@@ -25,8 +25,9 @@ public:
     // minimum section size; the user may still widen or narrow them.
     void fitColumns();
 
-    // Lays out and measures texts the cells may show, ahead of their first paint.
-    void keepLayouts(const QStringList& texts);
+    // Lays out and measures texts the cells may show, placed `across` their cells, ahead of
+    // their first paint.
+    void keepLayouts(const QStringList& texts, Qt::Alignment across);
 
     // A rehearsal, for idle time before the grid's first filling: fills it with `fill`, lays it
     // out, has the header of that orientation keep the pictures of its sections in view, and

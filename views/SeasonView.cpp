@@ -260,7 +260,7 @@ void SeasonView::showEvent(QShowEvent* event) {
                 list->keepLayouts(texts);
         };
     };
-    m_ahead = {[this] { GrdResultados->keepLayouts(scores()); },
+    m_ahead = {[this] { GrdResultados->keepLayouts(scores(), Qt::AlignHCenter); },
                keep({{LstEquipo, names},
                      {m_results[0], names},
                      {m_results[3], names},

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ListBox.h"
 
+#include "ui/TextPictures.h"
 #include "ui/Twips.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
@@ -178,6 +180,34 @@ private Q_SLOTS:
         const QImage usual = m_list->viewport()->grab().toImage();
         QCOMPARE(kept, usual);
         QCOMPARE(keptSizes, sizes());
+    }
+
+    // The texts' pictures stay within their bound, those used least lately given up first; a
+    // text painted again once its picture is given up looks as it did, as the style paints it.
+    void picturesStayWithinTheirBound() {
+        TextPictures& pictures = TextPictures::shared();
+        const auto restore =
+            qScopeGuard([&pictures, bound = pictures.bound()] { pictures.setBound(bound); });
+        constexpr qsizetype bound = 64 * 1024;
+        pictures.setBound(bound);
+        QStringList texts;
+        for (int i = 0; i < 300; ++i)
+            texts.append(QStringLiteral("Jugador %1").arg(i));
+        Twips::place(m_list, {0, 0, 2200, 2000});
+        fill(texts, false, false, -1);
+        show();
+        m_list->clearFocus();
+        const QImage first = m_list->viewport()->grab().toImage();
+        QVERIFY(pictures.bytes() > 0);
+        for (int row = 0; row < texts.size(); row += 5) {
+            m_list->scrollTo(m_list->itemIndex(row), QAbstractItemView::PositionAtTop);
+            m_list->viewport()->grab();
+            QVERIFY(pictures.bytes() <= bound);
+        }
+        m_list->scrollToTop();
+        QCOMPARE(m_list->viewport()->grab().toImage(), first);
+        m_list->setItemDelegate(new QStyledItemDelegate(m_list));
+        QCOMPARE(m_list->viewport()->grab().toImage(), first);
     }
 
     // A delegate asks an item's roles all at once; each is what the item's data for it is.
