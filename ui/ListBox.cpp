@@ -199,10 +199,12 @@ void ListBox::keepLayouts(const QStringList& texts, bool flagged) const {
     QStringList kept = texts;
     // An item with a tab is painted without a kept layout.
     kept.removeIf([](const QString& text) { return text.contains(u'\t'); });
-    // A row's font resolved over the list's, as the delegate's style option takes it.
+    // A row's font resolved over the list's, and its colour, as the delegate's style option
+    // takes them.
     delegate->keepLayouts(kept, flagged ? ListBoxModel::flaggedFont().resolve(font()) : font(),
-                          KeptTextDelegate::textColour(this), viewport()->devicePixelRatio(),
-                          Qt::AlignLeft);
+                          flagged ? ListBoxModel::flaggedColour()
+                                  : KeptTextDelegate::textColour(this),
+                          viewport()->devicePixelRatio(), Qt::AlignLeft);
 }
 
 void ListBox::addItem(const QString& text) {

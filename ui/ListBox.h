@@ -35,8 +35,8 @@ public:
     // Lays out the texts of the rows that setItems(texts) would show first, so that showing
     // them later paints from kept layouts: for a list filled at a moment when the user waits.
     void layOutAhead(const QStringList& texts) const;
-    // Lays out texts that the list may show in any of its rows, ahead of their first paint;
-    // with `flagged`, as a flagged row shows them.
+    // Lays out and pictures texts that the list may show in any of its rows, ahead of their
+    // first paint; with `flagged`, as a flagged row shows them.
     void keepLayouts(const QStringList& texts, bool flagged = false) const;
     // Takes in, while the list is empty, the texts that setItems() will show later: the list
     // lays out their rows in short passes of the event loop, so that setItems(texts) shows them

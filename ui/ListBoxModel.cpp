@@ -35,7 +35,7 @@ QVariant ListBoxModel::dataOf(int row, int role) const {
             return {};
         return static_cast<int>(has(row, Checked) ? Qt::Checked : Qt::Unchecked);
     case Qt::ForegroundRole:
-        return has(row, Flagged) ? QBrush(Qt::red) : QVariant();
+        return has(row, Flagged) ? QBrush(flaggedColour()) : QVariant();
     case Qt::FontRole:
         return has(row, Flagged) ? flaggedFont() : QVariant();
     case Qt::TextAlignmentRole:
@@ -130,6 +130,10 @@ QFont ListBoxModel::flaggedFont() {
     QFont bold;
     bold.setBold(true);
     return bold;
+}
+
+QColor ListBoxModel::flaggedColour() {
+    return Qt::red;
 }
 
 bool ListBoxModel::has(int row, Shown shown) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QColor>
 #include <QFont>
 #include <QStringList>
 #include <cstdint>
@@ -39,8 +40,9 @@ public:
     void setChecked(int row, bool checked);
     // A row drawn in bold red, to stand out from the rest.
     void setFlagged(int row);
-    // A flagged row's font, over the view's own.
+    // A flagged row's font, over the view's own, and its colour.
     static QFont flaggedFont();
+    static QColor flaggedColour();
 
 Q_SIGNALS:
     void checkedChanged(int row);
