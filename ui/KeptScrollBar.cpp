@@ -8,8 +8,9 @@
 #include <algorithm>
 #include <cmath>
 
-KeptScrollBar::KeptScrollBar(Qt::Orientation orientation, QWidget* parent)
-    : QScrollBar(orientation, parent) {}
+KeptScrollBar::KeptScrollBar(Qt::Orientation orientation, std::size_t looks, QWidget* parent)
+    : QScrollBar(orientation, parent)
+    , m_looks(looks) {}
 
 void KeptScrollBar::paintEvent(QPaintEvent* event) {
     const qreal ratio = devicePixelRatio();
@@ -37,8 +38,7 @@ void KeptScrollBar::paintEvent(QPaintEvent* event) {
     auto found = std::find_if(m_pictures.begin(), m_pictures.end(),
                               [&look](const Picture& picture) { return picture.look == look; });
     if (found == m_pictures.end()) {
-        // A bound, as grids of other sizes come and go.
-        if (m_pictures.size() >= 32)
+        if (m_pictures.size() >= m_looks)
             m_pictures.clear();
         QImage image(size() * ratio, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(ratio);

@@ -15,7 +15,8 @@
 class KeptScrollBar : public QScrollBar {
     Q_OBJECT
 public:
-    explicit KeptScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
+    // Keeps the pictures of up to `looks` looks, the most a bar shows again and again.
+    KeptScrollBar(Qt::Orientation orientation, std::size_t looks, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -44,6 +45,7 @@ private:
         QPixmap pixmap; // null for a look painted the usual way
     };
 
+    std::size_t m_looks;
     std::vector<Picture> m_pictures;
     bool m_pressed = false;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ListBox.h"
 
+#include "ui/KeptScrollBar.h"
 #include "ui/KeptTextDelegate.h"
 #include "ui/ListBoxModel.h"
 
@@ -76,6 +77,10 @@ ListBox::ListBox(QWidget* parent)
     setItemDelegate(new TabStopDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
+    // A list refilled is scrolled to its start: its bar shows a few looks again and again, as
+    // the row counts of the seasons or clubs it lists come and go.
+    constexpr std::size_t barLooks = 4;
+    setVerticalScrollBar(new KeptScrollBar(Qt::Vertical, barLooks, this));
     connect(this, &QAbstractItemView::clicked, this, [this] { Q_EMIT clicked(); });
     connect(m_model, &ListBoxModel::checkedChanged, this, &ListBox::checkedChanged);
 }

@@ -15,8 +15,10 @@ TextGrid::TextGrid(QWidget* parent)
     setItemDelegate(new KeptTextDelegate(this));
     setHorizontalHeader(new KeptSizeHeader(Qt::Horizontal, this));
     setVerticalHeader(new KeptSizeHeader(Qt::Vertical, this));
-    setHorizontalScrollBar(new KeptScrollBar(Qt::Horizontal, this));
-    setVerticalScrollBar(new KeptScrollBar(Qt::Vertical, this));
+    // A bound on the bars' pictures, as grids of other sizes come and go.
+    constexpr std::size_t barLooks = 32;
+    setHorizontalScrollBar(new KeptScrollBar(Qt::Horizontal, barLooks, this));
+    setVerticalScrollBar(new KeptScrollBar(Qt::Vertical, barLooks, this));
 }
 
 void TextGrid::refill(int rows, int columns,

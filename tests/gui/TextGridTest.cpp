@@ -91,7 +91,8 @@ private Q_SLOTS:
         QFETCH(bool, enabled);
         QWidget page;
         const auto direction = static_cast<Qt::Orientation>(orientation);
-        auto* kept = new KeptScrollBar(direction, &page);
+        // One look kept: a second one takes its place.
+        auto* kept = new KeptScrollBar(direction, 1, &page);
         auto* usual = new QScrollBar(direction, &page);
         for (QScrollBar* bar : {static_cast<QScrollBar*>(kept), usual}) {
             // One after the other along their length, at the same place across it.
@@ -111,10 +112,13 @@ private Q_SLOTS:
         // The first paint keeps the picture, the second draws it.
         QCOMPARE(kept->grab().toImage(), expected);
         QCOMPARE(kept->grab().toImage(), expected);
-        // Another position is another picture.
+        // Another position is another picture, and the first one's comes back as it was.
         for (QScrollBar* bar : {static_cast<QScrollBar*>(kept), usual})
             bar->setValue(maximum / 2);
         QCOMPARE(kept->grab().toImage(), usual->grab().toImage());
+        for (QScrollBar* bar : {static_cast<QScrollBar*>(kept), usual})
+            bar->setValue(value);
+        QCOMPARE(kept->grab().toImage(), expected);
     }
 
     // Fitted, the grid is laid out at once, its scroll bars too: a later pass of the event loop
