@@ -115,8 +115,7 @@ Chart::Chart(QWidget* parent)
     // Until a first drawing the axes show nothing. Over their range of none Qt lays out no
     // labels or grid, but it would leave a rehearsal's standing: hidden, they show nothing either
     // way.
-    for (QValueAxis* axis : {m_x, m_y})
-        axis->setVisible(false);
+    showAxes(false);
     fitAxisLines();
 }
 
@@ -150,9 +149,13 @@ void Chart::reset(const QString& title, const Axis& x, const Axis& y) {
     shapeAxis(m_y, y, true);
     m_xShape = x;
     m_yShape = y;
+    showAxes(true);
+}
+
+void Chart::showAxes(bool shown) {
     for (QValueAxis* axis : {m_x, m_y}) {
-        if (!axis->isVisible())
-            axis->setVisible(true);
+        if (axis->isVisible() != shown)
+            axis->setVisible(shown);
     }
 }
 
@@ -225,8 +228,7 @@ void Chart::rehearse(const std::function<void()>& draw) {
         reset(title, x, y);
     } else {
         begin(title, true);
-        for (QValueAxis* axis : {m_x, m_y})
-            axis->setVisible(false);
+        showAxes(false);
     }
     takeAwayUnused();
     // Once each chart lined up with this one has rehearsed, the margins their drawings take.

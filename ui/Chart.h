@@ -68,6 +68,8 @@ private:
     // Begins a drawing with `title`: the former one's lines and marks are taken away when
     // control returns to the event loop, their points at once when the ranges are new.
     void begin(const QString& title, bool newRanges);
+    // Shows or hides both axes, their labels, grid and title with them.
+    void showAxes(bool shown);
     QLineSeries* piece(std::size_t line, std::size_t index);
     QScatterSeries* markSet(std::size_t index);
     void attach(QXYSeries* series);

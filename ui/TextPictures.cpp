@@ -20,10 +20,6 @@ TextPictures& TextPictures::shared() {
     return pictures;
 }
 
-const TextPictures::Picture* TextPictures::find(const Key& key) {
-    return m_pictures.object(key);
-}
-
 const TextPictures::Picture* TextPictures::make(const Key& key, const QStaticText& layout,
                                                 const QFont& font, const QColor& colour,
                                                 const QRectF& ink) {

@@ -35,8 +35,6 @@ public:
 
     static TextPictures& shared();
 
-    // The picture kept for `key`, or null.
-    const Picture* find(const Key& key);
     // The picture for `key`, made when none is kept: `layout` in `font` and `colour` (the key's)
     // painted at the key's fraction, of the size of its ink. Null for a picture that would
     // take much of the bound.
