@@ -33,10 +33,12 @@ using namespace Layout;
 
 namespace {
 
-// Layout in twips. The table holds 22 clubs without scrolling; the grid scrolls.
+// Layout in twips. The table holds 22 clubs without scrolling, with a few pixels to spare for
+// a font a little taller; the grid scrolls.
 constexpr int listTop = headerTop + headerHeight + headerGap;
-constexpr int tableTop = 950;
-constexpr int tableHeight = 5300;
+constexpr int pickerHeight = 850;
+constexpr int tableTop = pickerHeight + 50;
+constexpr int tableHeight = 5420;
 constexpr int listHeight = tableHeight - listTop - 120;
 constexpr int gridTop = tableTop + tableHeight + 50;
 constexpr int gridHeight = pageHeight - gridTop;
@@ -131,9 +133,9 @@ SeasonView::SeasonView(WindowState& state, QWidget* parent)
 }
 
 void SeasonView::buildPicker() {
-    QGroupBox* FraElegirTemporada =
-        Controls::frame(this, "FraElegirTemporada",
-                        QStringLiteral("Elige Temporada, Jornada y Campo"), {0, 0, 7300, 900});
+    QGroupBox* FraElegirTemporada = Controls::frame(
+        this, "FraElegirTemporada", QStringLiteral("Elige Temporada, Jornada y Campo"),
+        {0, 0, 7300, pickerHeight});
     CmbTemporada = Controls::dropDown(FraElegirTemporada, "CmbTemporada", QString(),
                                       {margin, 380, 1300, boxHeight});
     CmbJornada = Controls::dropDown(FraElegirTemporada, "CmbJornada", QString(),

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QScrollBar>
 #include <QTableWidget>
 
 namespace {
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void aGridCellOpensItsMatchday();
     void gridCopiesWithItsClubs();
     void anotherSeasonReplacesTheGrid();
+    void aTableOfTwentyTwoClubsShowsWhole();
     void chartDrawsTheChampionAndAClickedClub();
     void lookingAtTheTabLeavesItEmpty();
 
@@ -198,6 +200,28 @@ void SeasonViewTest::anotherSeasonReplacesTheGrid() {
                                      "3 Cumbre", "4 Duna", "4 Duna"}));
     QCOMPARE(grid->item(1, 2)->text(), QStringLiteral("3-1"));
     QVERIFY(!grid->item(2, 0));
+}
+
+// The largest first division had 22 clubs: its table shows every row, none behind a scroll bar.
+void SeasonViewTest::aTableOfTwentyTwoClubsShowsWhole() {
+    LeagueFixture fixture = league();
+    constexpr int first = 11;
+    for (int club = first; club < first + 22; club += 2) {
+        fixture.addClub(club, QStringLiteral("Local %1").arg(club));
+        fixture.addClub(club + 1, QStringLiteral("Visitante %1").arg(club + 1));
+        fixture.addMatch(LeagueFixture::matchKey("1960", 1, club, club + 1), 1, 0);
+    }
+    QVERIFY(openWindow(fixture));
+    QVERIFY(pickItem(control<DropDown>("CmbTemporada"), "1960"));
+    // The lists set their scroll bars' ranges once they have laid their rows out.
+    for (int pass = 0; pass < 10; ++pass)
+        QCoreApplication::processEvents();
+    const QList<ListBox*> lists = control<QWidget>("FraTabla")->findChildren<ListBox*>();
+    QCOMPARE(lists.size(), 11);
+    for (const ListBox* list : lists) {
+        QCOMPARE(list->count(), 22);
+        QCOMPARE(list->verticalScrollBar()->maximum(), 0);
+    }
 }
 
 void SeasonViewTest::chartDrawsTheChampionAndAClickedClub() {
