@@ -59,6 +59,10 @@ void KeptScrollBar::paintEvent(QPaintEvent* event) {
                                          [](QRgb pixel) { return qAlpha(pixel) == 255; });
         m_pictures.push_back({look, covered ? QPixmap::fromImage(image) : QPixmap()});
         found = m_pictures.end() - 1;
+        // A style that covers the bar whole leaves nothing of what is behind it to paint: the
+        // bar's updates, and its showing when a list outgrows its height, then repaint the bar
+        // alone rather than the frames and lists under it too.
+        setAttribute(Qt::WA_OpaquePaintEvent, covered);
     }
     if (found->pixmap.isNull()) {
         QScrollBar::paintEvent(event);

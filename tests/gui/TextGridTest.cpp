@@ -108,17 +108,21 @@ private Q_SLOTS:
         }
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        const QImage expected = usual->grab().toImage();
+        // A bar that covers itself whole is grabbed without an alpha channel: the pixels count.
+        const auto picture = [](QScrollBar* bar) {
+            return bar->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        };
+        const QImage expected = picture(usual);
         // The first paint keeps the picture, the second draws it.
-        QCOMPARE(kept->grab().toImage(), expected);
-        QCOMPARE(kept->grab().toImage(), expected);
+        QCOMPARE(picture(kept), expected);
+        QCOMPARE(picture(kept), expected);
         // Another position is another picture, and the first one's comes back as it was.
         for (QScrollBar* bar : {static_cast<QScrollBar*>(kept), usual})
             bar->setValue(maximum / 2);
-        QCOMPARE(kept->grab().toImage(), usual->grab().toImage());
+        QCOMPARE(picture(kept), picture(usual));
         for (QScrollBar* bar : {static_cast<QScrollBar*>(kept), usual})
             bar->setValue(value);
-        QCOMPARE(kept->grab().toImage(), expected);
+        QCOMPARE(picture(kept), expected);
     }
 
     // Fitted, the grid is laid out at once, its scroll bars too: a later pass of the event loop
