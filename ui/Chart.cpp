@@ -2,6 +2,7 @@
 #include "ui/Chart.h"
 
 #include "ui/CaptionFont.h"
+#include "ui/ChartGrid.h"
 
 #include <QChart>
 #include <QGraphicsLayout>
@@ -32,6 +33,8 @@ void styleAxis(QValueAxis* axis) {
     title.setBold(true);
     axis->setTitleFont(title);
     axis->setTickType(QValueAxis::TicksDynamic);
+    // The chart's own grid draws the lines.
+    axis->setGridLineVisible(false);
 }
 
 void shapeAxis(QValueAxis* axis, const Chart::Axis& shape, bool vertical) {
@@ -112,6 +115,8 @@ Chart::Chart(QWidget* parent)
         styleAxis(axis);
     chart->addAxis(m_x, Qt::AlignBottom);
     chart->addAxis(m_y, Qt::AlignLeft);
+    m_grid = new ChartGrid(chart, m_x, m_y);
+    connect(chart, &QChart::plotAreaChanged, this, [this] { m_grid->place(); });
     // Until a first drawing the axes show nothing. Over their range of none Qt lays out no
     // labels or grid, but it would leave a rehearsal's standing: hidden, they show nothing either
     // way.
@@ -126,15 +131,12 @@ bool Chart::event(QEvent* event) {
 }
 
 void Chart::fitAxisLines() {
-    // The axes' and grid's lines, one pixel wide at a pixel ratio of 1, drawn as hairlines: the
+    // The axes' lines and ticks, one pixel wide at a pixel ratio of 1, drawn as hairlines: the
     // same pixels, but Qt bounds, strokes and paints a hairline for a fraction of the cost of a
     // line one unit wide, and a season of another size moves every one of them. At a higher
     // ratio a hairline would be thinner than a unit; there the lines keep their unit width.
     const qreal width = devicePixelRatioF() > 1 ? 1 : 0;
     for (QValueAxis* axis : {m_x, m_y}) {
-        QPen grid = axis->gridLinePen();
-        grid.setWidthF(width);
-        axis->setGridLinePen(grid);
         QPen line = axis->linePen();
         line.setWidthF(width);
         axis->setLinePen(line);
@@ -149,6 +151,7 @@ void Chart::reset(const QString& title, const Axis& x, const Axis& y) {
     shapeAxis(m_y, y, true);
     m_xShape = x;
     m_yShape = y;
+    m_grid->place();
     showAxes(true);
 }
 
@@ -157,6 +160,7 @@ void Chart::showAxes(bool shown) {
         if (axis->isVisible() != shown)
             axis->setVisible(shown);
     }
+    m_grid->setVisible(shown);
 }
 
 void Chart::begin(const QString& title, bool newRanges) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+class ChartGrid;
 class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
@@ -83,6 +84,7 @@ private:
 
     QValueAxis* m_x = nullptr;
     QValueAxis* m_y = nullptr;
+    ChartGrid* m_grid = nullptr;
     // Every line's pieces, the first of each named in the legend; every set of marks.
     std::vector<std::vector<QLineSeries*>> m_pieces;
     std::vector<QScatterSeries*> m_markSets;

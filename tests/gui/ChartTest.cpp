@@ -4,6 +4,7 @@
 #include "tests/support/DrawnSeries.h"
 
 #include <QChart>
+#include <QGraphicsItem>
 #include <QTest>
 #include <QValueAxis>
 #include <QXYSeries>
@@ -122,7 +123,7 @@ private Q_SLOTS:
     }
 
     // Drawn again over other ranges, a chart looks as one drawn over them at once; and at a
-    // pixel ratio of 1 its hairline axes and grid look as lines a unit wide.
+    // pixel ratio of 1 its hairline axes look as lines a unit wide.
     void aDrawingOverOtherRangesLooksAsAFreshOne() {
         QWidget page;
         auto* again = new Chart(&page);
@@ -141,9 +142,6 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&page));
         QCoreApplication::processEvents();
         for (QAbstractAxis* axis : unitWide->chart()->axes()) {
-            QPen grid = axis->gridLinePen();
-            grid.setWidthF(1);
-            axis->setGridLinePen(grid);
             QPen line = axis->linePen();
             line.setWidthF(1);
             axis->setLinePen(line);
@@ -155,6 +153,54 @@ private Q_SLOTS:
         QCOMPARE(again->grab().toImage(), expected);
         if (page.devicePixelRatioF() == 1)
             QCOMPARE(unitWide->grab().toImage(), expected);
+    }
+
+    // The chart's grid stands where the axes would draw their own, up a reversed side too. The
+    // axes' own lines were antialiased: their faint edges differ by a shade, a little more where
+    // two of them cross; a line out of place would differ along its whole length.
+    void theGridStandsWhereTheAxesOwnWould_data() {
+        QTest::addColumn<double>("matchdays");
+        QTest::addColumn<double>("clubs");
+        QTest::addColumn<bool>("reversed");
+        QTest::newRow("a season, position 1 at the top") << 42.0 << 22.0 << true;
+        QTest::newRow("a short season") << 6.0 << 4.0 << true;
+        QTest::newRow("points, upwards") << 30.0 << 70.0 << false;
+    }
+
+    void theGridStandsWhereTheAxesOwnWould() {
+        QFETCH(double, matchdays);
+        QFETCH(double, clubs);
+        QFETCH(bool, reversed);
+        Chart chart;
+        chart.resize(500, 320);
+        chart.reset(QString(), {QStringLiteral("Jornada"), 1, matchdays},
+                    {QStringLiteral("Puesto"), 1, clubs, reversed, 0.5});
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        QCoreApplication::processEvents();
+        const QImage ours = chart.grab().toImage();
+        QGraphicsItem* grid = nullptr;
+        for (QGraphicsItem* item : chart.scene()->items()) {
+            if (item->parentItem() == chart.chart() && item->zValue() == 2 &&
+                !dynamic_cast<QGraphicsObject*>(item))
+                grid = item;
+        }
+        QVERIFY(grid);
+        grid->hide();
+        for (QAbstractAxis* axis : chart.chart()->axes())
+            axis->setGridLineVisible(true);
+        QCoreApplication::processEvents();
+        const QImage theirs = chart.grab().toImage();
+        QCOMPARE(ours.size(), theirs.size());
+        int apart = 0;
+        for (int y = 0; y < ours.height(); ++y) {
+            for (int x = 0; x < ours.width(); ++x) {
+                const QRgb a = ours.pixel(x, y);
+                const QRgb b = theirs.pixel(x, y);
+                apart += std::abs(qGray(a) - qGray(b)) > 16;
+            }
+        }
+        QVERIFY2(apart <= 20, qPrintable(QStringLiteral("%1 pixels apart").arg(apart)));
     }
 
     void linedUpChartsDrawAnXAtOnePlaceOnEach() {
