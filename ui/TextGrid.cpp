@@ -6,6 +6,8 @@
 #include "ui/KeptTextDelegate.h"
 
 #include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QtMath>
 #include <algorithm>
@@ -19,6 +21,49 @@ TextGrid::TextGrid(QWidget* parent)
     constexpr std::size_t barLooks = 32;
     setHorizontalScrollBar(new KeptScrollBar(Qt::Horizontal, barLooks, this));
     setVerticalScrollBar(new KeptScrollBar(Qt::Vertical, barLooks, this));
+    // The view strokes its grid lines one by one, a good share of what painting the grid
+    // costs: it draws none, its cells keeping their room, and paintEvent() fills them.
+    setGridStyle(Qt::NoPen);
+}
+
+void TextGrid::paintEvent(QPaintEvent* event) {
+    QTableWidget::paintEvent(event);
+    if (!showGrid())
+        return;
+    // Where the view draws its lines: along the bottom and right pixels of each cell, within
+    // what is to be painted of the cells' extent. A line is one pixel of the screen.
+    QPainter painter(viewport());
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor colour = QColor::fromRgba(
+        static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    const qreal pixel = 1 / viewport()->devicePixelRatioF();
+    const QHeaderView* down = verticalHeader();
+    const QHeaderView* across = horizontalHeader();
+    for (QRect dirty : event->region()) {
+        dirty.setBottom(std::min(dirty.bottom(), down->length() - 1));
+        dirty.setRight(std::min(dirty.right(), across->length() - 1));
+        if (!dirty.isValid())
+            continue;
+        const int top = down->visualIndexAt(dirty.top());
+        const int bottom = down->visualIndexAt(dirty.bottom());
+        for (int visual = top; visual <= (bottom < 0 ? down->count() - 1 : bottom); ++visual) {
+            const int row = down->logicalIndex(visual);
+            if (down->isSectionHidden(row))
+                continue;
+            const int y = rowViewportPosition(row) + rowHeight(row) - 1;
+            painter.fillRect(QRectF(dirty.left(), y, dirty.width(), pixel), colour);
+        }
+        const int left = across->visualIndexAt(dirty.left());
+        const int right = across->visualIndexAt(dirty.right());
+        for (int visual = left; visual <= (right < 0 ? across->count() - 1 : right); ++visual) {
+            const int column = across->logicalIndex(visual);
+            if (across->isSectionHidden(column))
+                continue;
+            const int x = columnViewportPosition(column) + columnWidth(column) - 1;
+            painter.fillRect(QRectF(x, dirty.top(), pixel, dirty.height()), colour);
+        }
+    }
 }
 
 void TextGrid::refill(int rows, int columns,

@@ -72,6 +72,44 @@ private Q_SLOTS:
         }
     }
 
+    // The grid fills its own lines where the view would stroke them: scrolled, with a cell
+    // selected, in a grid wider and taller than its cells.
+    void gridLinesStandWhereTheViewsOwnWould_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("scrolledTo");
+        QTest::newRow("fewer rows than room") << 4 << 0;
+        QTest::newRow("scrolled down") << 30 << 12;
+    }
+
+    void gridLinesStandWhereTheViewsOwnWould() {
+        QFETCH(int, rows);
+        QFETCH(int, scrolledTo);
+        QWidget page;
+        auto* kept = new TextGrid(&page);
+        auto* usual = new QTableWidget(&page);
+        for (QTableWidget* grid : {static_cast<QTableWidget*>(kept), usual}) {
+            grid->setGeometry(0, kept == grid ? 0 : 260, 420, 240);
+            grid->setRowCount(rows);
+            grid->setColumnCount(5);
+            for (int row = 0; row < rows; ++row) {
+                for (int column = 0; column < 5; ++column) {
+                    if (row != column)
+                        grid->setItem(row, column, new QTableWidgetItem(QStringLiteral("2-1")));
+                }
+            }
+            grid->setColumnWidth(2, 70);
+            // Neither with the focus, which the first would take: a focused cell looks otherwise.
+            grid->setFocusPolicy(Qt::NoFocus);
+            grid->setCurrentCell(1, 3);
+        }
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        for (QTableWidget* grid : {static_cast<QTableWidget*>(kept), usual})
+            grid->scrollToItem(grid->item(scrolledTo, 0), QAbstractItemView::PositionAtTop);
+        QCoreApplication::processEvents();
+        QCOMPARE(kept->viewport()->grab().toImage(), usual->viewport()->grab().toImage());
+    }
+
     void scrollBarsLookAsTheStylePaintsThem_data() {
         QTest::addColumn<int>("orientation");
         QTest::addColumn<int>("maximum");
