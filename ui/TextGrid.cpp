@@ -38,31 +38,27 @@ void TextGrid::paintEvent(QPaintEvent* event) {
     const QColor colour = QColor::fromRgba(
         static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
     const qreal pixel = 1 / viewport()->devicePixelRatioF();
-    const QHeaderView* down = verticalHeader();
-    const QHeaderView* across = horizontalHeader();
+    // The last pixel of each section of `header` shown between `from` and `to`.
+    const auto sectionEnds = [](const QHeaderView* header, int from, int to, const auto& line) {
+        const int last =
+            header->visualIndexAt(to) < 0 ? header->count() - 1 : header->visualIndexAt(to);
+        for (int visual = header->visualIndexAt(from); visual <= last; ++visual) {
+            const int section = header->logicalIndex(visual);
+            if (!header->isSectionHidden(section))
+                line(header->sectionViewportPosition(section) + header->sectionSize(section) - 1);
+        }
+    };
     for (QRect dirty : event->region()) {
-        dirty.setBottom(std::min(dirty.bottom(), down->length() - 1));
-        dirty.setRight(std::min(dirty.right(), across->length() - 1));
+        dirty.setBottom(std::min(dirty.bottom(), verticalHeader()->length() - 1));
+        dirty.setRight(std::min(dirty.right(), horizontalHeader()->length() - 1));
         if (!dirty.isValid())
             continue;
-        const int top = down->visualIndexAt(dirty.top());
-        const int bottom = down->visualIndexAt(dirty.bottom());
-        for (int visual = top; visual <= (bottom < 0 ? down->count() - 1 : bottom); ++visual) {
-            const int row = down->logicalIndex(visual);
-            if (down->isSectionHidden(row))
-                continue;
-            const int y = rowViewportPosition(row) + rowHeight(row) - 1;
+        sectionEnds(verticalHeader(), dirty.top(), dirty.bottom(), [&](int y) {
             painter.fillRect(QRectF(dirty.left(), y, dirty.width(), pixel), colour);
-        }
-        const int left = across->visualIndexAt(dirty.left());
-        const int right = across->visualIndexAt(dirty.right());
-        for (int visual = left; visual <= (right < 0 ? across->count() - 1 : right); ++visual) {
-            const int column = across->logicalIndex(visual);
-            if (across->isSectionHidden(column))
-                continue;
-            const int x = columnViewportPosition(column) + columnWidth(column) - 1;
+        });
+        sectionEnds(horizontalHeader(), dirty.left(), dirty.right(), [&](int x) {
             painter.fillRect(QRectF(x, dirty.top(), pixel, dirty.height()), colour);
-        }
+        });
     }
 }
 
