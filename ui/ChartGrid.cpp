@@ -70,6 +70,9 @@ QRectF ChartGrid::boundingRect() const {
 }
 
 void ChartGrid::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*) {
+    // At a whole pixel ratio the lines fill whole pixels: antialiasing would change none of them.
+    const qreal ratio = painter->device()->devicePixelRatio();
+    painter->setRenderHint(QPainter::Antialiasing, std::floor(ratio) != ratio);
     const QColor across = m_x->gridLinePen().color();
     const QColor along = m_y->gridLinePen().color();
     for (std::size_t i = 0; i < m_lines.size(); ++i)
