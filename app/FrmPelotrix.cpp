@@ -300,12 +300,7 @@ void FrmPelotrix::buildSearch() {
                      &players = std::as_const(m_state->RsJugadoreNombre)] {
             return NameSearch::ofLeague(clubs, players);
         }).share();
-    auto* search = new SearchBox([names](const QString& typed) {
-        QList<SearchBox::Hit> hits;
-        for (const NameSearch::Found& found : names.get().find(typed))
-            hits.append({found.name, found.kind == NameSearch::Kind::Club});
-        return hits;
-    });
+    auto* search = new SearchBox([names]() -> const NameSearch& { return names.get(); });
     // In the tab bar's corner every tab sees it, and the tabs' own layout stays as it is.
     SSTab1->setCornerWidget(search, Qt::TopRightCorner);
     SSTab1->setUsesScrollButtons(true);

@@ -87,6 +87,10 @@ NameSearch::NameSearch(std::vector<Found> names) {
         quint32 initials = 0;
         for (const QString& word : words)
             initials |= initialBit(word.front());
+        for (int initial = 0; initial < initialCount; ++initial) {
+            if (initials & (1U << initial))
+                m_byInitial[initial].push_back(static_cast<std::uint32_t>(m_entries.size()));
+        }
         m_wordStarts.push_back(m_words.size());
         m_words += words.join(u' ');
         m_initials.push_back(initials);
@@ -97,7 +101,7 @@ NameSearch::NameSearch(std::vector<Found> names) {
 
 quint32 NameSearch::initialBit(QChar first) {
     const char16_t unit = first.unicode();
-    return unit >= u'a' && unit <= u'z' ? 1U << (unit - u'a') : 1U << 26;
+    return unit >= u'a' && unit <= u'z' ? 1U << (unit - u'a') : otherInitial;
 }
 
 std::vector<NameSearch::Found> NameSearch::namesOfLeague(const RecordSet& Equipos,
@@ -112,21 +116,32 @@ NameSearch NameSearch::ofLeague(const RecordSet& Equipos, const RecordSet& RsJug
     return NameSearch(namesOfLeague(Equipos, RsJugadoreNombre));
 }
 
-std::vector<NameSearch::Found> NameSearch::find(const QString& query) const {
-    std::vector<Found> found;
+NameSearch::Rows NameSearch::find(const QString& query) const {
     const QStringList queryWords = foldedWords(query);
     if (queryWords.isEmpty())
-        return found;
+        return {};
     quint32 needed = 0;
     for (const QString& word : queryWords)
         needed |= initialBit(word.front());
+    const Rows* candidates = nullptr;
+    for (int initial = 0; initial < initialCount; ++initial) {
+        const Rows& rows = m_byInitial[initial];
+        if ((needed & (1U << initial)) && (!candidates || rows.size() < candidates->size()))
+            candidates = &rows;
+    }
+    // A letter a to z finds the names with a word it begins: its list as it stands. The other
+    // beginnings share a list, which must be read.
+    const bool oneLetter = queryWords.size() == 1 && queryWords.front().size() == 1;
+    if (oneLetter && needed != otherInitial)
+        return *candidates;
+    Rows found;
     const QStringView words(m_words);
-    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+    for (const std::uint32_t i : *candidates) {
         if ((m_initials[i] & needed) != needed)
             continue;
         const qsizetype start = m_wordStarts[i];
         if (wordsMatch(words.sliced(start, m_wordStarts[i + 1] - start), queryWords))
-            found.push_back(m_entries[i]);
+            found.push_back(i);
     }
     return found;
 }

@@ -3,6 +3,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <cstdint>
 #include <vector>
 
 class RecordSet;
@@ -19,6 +21,8 @@ public:
         QString name;
         Kind kind;
     };
+    // Names by their places in entries().
+    using Rows = std::vector<std::uint32_t>;
 
     // Orders the names and folds their words: the long part, which needs no record set and
     // can run on a thread of its own.
@@ -33,13 +37,17 @@ public:
 
     // The names the query finds, in Spanish order, a club before a player of the same name;
     // a query of no words finds nothing.
-    std::vector<Found> find(const QString& query) const;
+    Rows find(const QString& query) const;
+    // Every name, in the order find() lists them.
+    const std::vector<Found>& entries() const { return m_entries; }
 
     // The words of a text without case and accents, as they are compared.
     static QStringList foldedWords(const QString& text);
 
 private:
     // A bit for each letter a to z that begins a folded word, one for any other beginning.
+    static constexpr int initialCount = 27;
+    static constexpr quint32 otherInitial = 1U << (initialCount - 1);
     static quint32 initialBit(QChar first);
 
     std::vector<Found> m_entries; // in the order find() lists them
@@ -49,4 +57,7 @@ private:
     QString m_words;
     std::vector<qsizetype> m_wordStarts;
     std::vector<quint32> m_initials; // of each entry's words: most names are passed over by it
+    // The entries with a word of each beginning, in order: a name found has a word beginning as
+    // each query word does, so only the fewest of these are read, and one letter is all of them.
+    std::array<Rows, initialCount> m_byInitial;
 };

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/SearchBox.h"
 
+#include "core/NameSearch.h"
+#include "ui/FoundNamesModel.h"
 #include "ui/KeptTextDelegate.h"
-#include "ui/ListBoxModel.h"
 #include "ui/TextBox.h"
 
 #include <QAbstractItemView>
@@ -41,11 +42,11 @@ private:
 
 } // namespace
 
-SearchBox::SearchBox(Search search, QWidget* parent)
+SearchBox::SearchBox(Names names, QWidget* parent)
     : QWidget(parent)
-    , m_search(std::move(search))
+    , m_names(std::move(names))
     , m_box(new TextBox(this))
-    , m_shown(new ListBoxModel(this))
+    , m_shown(new FoundNamesModel(this))
     , m_completer(new QCompleter(m_shown, this)) {
     setObjectName(QStringLiteral("SearchBox"));
     m_box->setObjectName(QStringLiteral("TxtBuscar"));
@@ -83,25 +84,23 @@ void SearchBox::activate() {
 }
 
 void SearchBox::refill(const QString& typed) {
-    m_hits = typed.trimmed().isEmpty() ? QList<Hit>() : m_search(typed);
-    QStringList texts;
-    texts.reserve(m_hits.size());
-    for (const Hit& hit : std::as_const(m_hits))
-        texts.append(hit.name +
-                     (hit.club ? QStringLiteral("  (club)") : QStringLiteral("  (jugador)")));
-    // In one insertion, which the completer's list takes in once.
-    m_shown->setTexts(texts);
-    if (!typed.trimmed().isEmpty())
-        m_completer->complete();
+    // In one reset, which the completer's list takes in once.
+    if (typed.trimmed().isEmpty()) {
+        m_shown->clear();
+        return;
+    }
+    const NameSearch& names = m_names();
+    m_shown->show(names, names.find(typed));
+    m_completer->complete();
 }
 
 void SearchBox::pick(const QModelIndex& index) {
     // The completer hands over a row of its own model, which shows ours row for row.
     const auto* completions = qobject_cast<const QAbstractProxyModel*>(index.model());
     const int row = completions ? completions->mapToSource(index).row() : index.row();
-    if (row < 0 || row >= m_hits.size())
+    if (row < 0 || row >= m_shown->rowCount())
         return;
-    const Hit hit = m_hits[row];
+    const NameSearch::Found found = m_shown->found(row);
     m_box->clear();
-    Q_EMIT picked(hit.name, hit.club);
+    Q_EMIT picked(found.name, found.kind == NameSearch::Kind::Club);
 }

@@ -4,7 +4,8 @@
 #include <QWidget>
 #include <functional>
 
-class ListBoxModel;
+class FoundNamesModel;
+class NameSearch;
 class QCompleter;
 class TextBox;
 
@@ -14,13 +15,10 @@ class TextBox;
 class SearchBox : public QWidget {
     Q_OBJECT
 public:
-    struct Hit {
-        QString name;
-        bool club = false; // else a player
-    };
-    using Search = std::function<QList<Hit>(const QString& typed)>;
+    // The names searched, waited for if they are not ready yet.
+    using Names = std::function<const NameSearch&()>;
 
-    SearchBox(Search search, QWidget* parent = nullptr);
+    SearchBox(Names names, QWidget* parent = nullptr);
 
     TextBox* box() const { return m_box; }
     // Focus to the box with its text selected, so typing starts a new search.
@@ -33,9 +31,8 @@ private:
     void refill(const QString& typed);
     void pick(const QModelIndex& index);
 
-    Search m_search;
+    Names m_names;
     TextBox* m_box;
-    QList<Hit> m_hits; // of the list shown, row by row
-    ListBoxModel* m_shown;
+    FoundNamesModel* m_shown;
     QCompleter* m_completer;
 };

@@ -8,12 +8,14 @@
 
 namespace {
 
-QStringList shown(const std::vector<NameSearch::Found>& found) {
+QStringList shown(const NameSearch& search, const NameSearch::Rows& rows) {
     QStringList names;
-    for (const NameSearch::Found& f : found)
+    for (const std::uint32_t row : rows) {
+        const NameSearch::Found& f = search.entries().at(row);
         names.append((f.kind == NameSearch::Kind::Club ? QStringLiteral("club ")
                                                        : QStringLiteral("player ")) +
                      f.name);
+    }
     return names;
 }
 
@@ -47,6 +49,9 @@ void NameSearchTest::find_data() {
     // Spanish order, a club before a player of the same name.
     QTest::newRow("clubs and players together")
         << "a" << QStringList{"club Atlético-Olímpico", "club Ávila", "player Ávila", vilas};
+    // Beginnings other than a to z share one list of names.
+    QTest::newRow("a digit") << "1" << QStringList{"club Racing 1910"};
+    QTest::newRow("a letter beyond a to z") << "ø" << QStringList{"player Ørsted"};
     QTest::newRow("blanks only") << "  " << QStringList{};
     QTest::newRow("empty") << "" << QStringList{};
 }
@@ -60,8 +65,10 @@ void NameSearchTest::find() {
                              {"Ávila", K::Player},
                              {"J.Olmo", K::Player},
                              {"Ávila", K::Club},
-                             {"Atlético-Olímpico", K::Club}});
-    QCOMPARE(shown(search.find(query)), expected);
+                             {"Atlético-Olímpico", K::Club},
+                             {"Racing 1910", K::Club},
+                             {"Ørsted", K::Player}});
+    QCOMPARE(shown(search, search.find(query)), expected);
 }
 
 void NameSearchTest::ofLeague() {
@@ -71,7 +78,8 @@ void NameSearchTest::ofLeague() {
                                        {{"Núñez", "1990"}, {"Núñez", "1991"}, {"Nadal", "1990"}});
     RecordSet Equipos(equipos, {{"nombre"}});
     RecordSet RsJugadoreNombre(jugadore, {{"nombre"}, {"anos"}});
-    QCOMPARE(shown(NameSearch::ofLeague(Equipos, RsJugadoreNombre).find("n")),
+    const NameSearch search = NameSearch::ofLeague(Equipos, RsJugadoreNombre);
+    QCOMPARE(shown(search, search.find("n")),
              (QStringList{"player Nadal", "club Numancia", "player Núñez"}));
 }
 
