@@ -4,6 +4,7 @@
 #include "ui/TextPictures.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPaintEngine>
@@ -31,6 +32,10 @@ void KeptTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QRect text = checkable ? places.text : opt.rect;
     const QRect area = text.adjusted(margin, 0, -margin, 0);
     const Kept* kept = opt.text.isEmpty() ? nullptr : &layoutOf(opt.text, opt.font);
+    // The style places a text it cuts short by the whole text's height.
+    const qreal height = kept ? kept->layout.size().height() : 0;
+    if (kept && kept->layout.size().width() > area.width() && opt.textElideMode != Qt::ElideNone)
+        kept = &layoutOf(elided(opt.text, opt.font, opt.textElideMode, area.width()), opt.font);
     if (kept && kept->layout.size().width() > area.width()) {
         QStyledItemDelegate::paint(painter, option, index);
         return;
@@ -66,7 +71,7 @@ void KeptTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     // width, down by whole pixels.
     const QSizeF size = kept->layout.size();
     const QRect rows = QStyle::alignedRect(opt.direction, opt.displayAlignment,
-                                           QSize(area.width(), qCeil(size.height())), area);
+                                           QSize(area.width(), qCeil(height)), area);
     const Qt::Alignment across =
         QStyle::visualAlignment(opt.direction, opt.displayAlignment) & Qt::AlignHorizontal_Mask;
     const qreal left = across & Qt::AlignRight     ? area.right() + 1 - size.width()
@@ -203,6 +208,15 @@ const KeptTextDelegate::Kept& KeptTextDelegate::layoutOf(const QString& text,
                        .adjusted(-1, -1, 1, 1 + taller);
         found = layouts.insert(text, kept);
     }
+    return *found;
+}
+
+QString KeptTextDelegate::elided(const QString& text, const QFont& font, Qt::TextElideMode mode,
+                                 int width) const {
+    QHash<QString, QString>& byText = m_elided.of({font, width, mode});
+    auto found = byText.constFind(text);
+    if (found == byText.constEnd())
+        found = byText.insert(text, QFontMetrics(font).elidedText(text, mode, width));
     return *found;
 }
 

@@ -16,8 +16,9 @@
 // Paints an item's text from a layout kept by its text, for views that show the same short
 // texts over and over (scores, numbers, names): laying a text out is most of what painting
 // an item costs. The item's background, check box, selection and focus are painted as the
-// style paints them, and the text where the style places it; an item with an icon, a check box
-// with the focus, or a text that does not fit and must be cut short, is painted the usual way.
+// style paints them, and the text where the style places it, cut short as the style cuts a text
+// that does not fit; an item with an icon, or a check box with the focus, is painted the usual
+// way.
 //
 // What each item would cost on top of its text is spared where it changes no pixel: the text
 // is clipped to its item only when its ink may leave it, the background only asked of the
@@ -84,7 +85,17 @@ private:
         bool operator==(const Geometry&) const = default;
     };
 
+    // What, besides its text, decides how a text is cut short.
+    struct Cut {
+        QFont font;
+        int width = 0;
+        Qt::TextElideMode mode = Qt::ElideRight;
+        bool operator==(const Cut&) const = default;
+    };
+
     const Kept& layoutOf(const QString& text, const QFont& font) const;
+    // A text cut short to `width` as the style cuts it: measured once a text.
+    QString elided(const QString& text, const QFont& font, Qt::TextElideMode mode, int width) const;
     // Draws an item's text from its picture where one stands for its glyphs; false where not.
     static bool drawsPicture(QPainter* painter, const Kept& kept, QPointF at, const QColor& colour,
                              const QFont& font);
@@ -94,6 +105,7 @@ private:
 
     // The texts a view repeats are few, in one font or two (its flagged rows in bold).
     mutable KeptByText<QFont, Kept> m_layouts;
+    mutable KeptByText<Cut, QString> m_elided;
     mutable std::vector<Panel> m_panels;
     // The check box items' places, by their texts, for the geometry they were measured in.
     mutable Geometry m_checkGeometry;

@@ -15,6 +15,11 @@ namespace {
 
 enum Club { Zaragoza = 1, Betis = 2 };
 
+// Longer than the list is wide, between two names that are not: the list's rows are as wide
+// as one of them.
+const char* const longName =
+    "Zazo Zubizarreta Zabalegui Zuloaga de la Fuente y Zorrilla, de Zamora, Zafra y Zalamea";
+
 } // namespace
 
 // The search box in the tab bar's corner: Ctrl+F from any tab, and a pick does what picking
@@ -44,6 +49,8 @@ void SearchBoxTest::init() {
     fixture.addStanding("1950", "Zaragoza", 3, 30, 50, 40);
     fixture.addStanding("1951", "Zaragoza", 5, 28, 45, 44);
     fixture.addSquadRow("Zarra", "1950", "Betis");
+    fixture.addSquadRow(longName, "1951", "Betis");
+    fixture.addSquadRow("Zuera", "1951", "Betis");
     fixture.addGoal("1950", "04", Betis, "Zarra", 2);
     QVERIFY(openWindow(fixture));
     QVERIFY(m_box = control<TextBox>("TxtBuscar"));
@@ -108,13 +115,17 @@ void SearchBoxTest::aPickShowsTheName() {
     QVERIFY(m_box->text().isEmpty());
 }
 
-// The list's rows, the one the keys are on too, as the completer's own delegate paints them.
+// The list's rows, the one the keys are on too, as the completer's own delegate paints them; a
+// name too long for the list cut short as it cuts it.
 void SearchBoxTest::theListLooksAsTheCompleterPaintsIt() {
     m_box->setFocus();
     QTest::keyClicks(m_box, QStringLiteral("z"));
     auto* completer = window()->findChild<SearchBox*>()->findChild<QCompleter*>();
     QAbstractItemView* popup = completer->popup();
     QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(completer->completionModel()->rowCount(), 4);
+    QVERIFY(popup->fontMetrics().horizontalAdvance(QString::fromUtf8(longName)) >
+            popup->visualRect(completer->completionModel()->index(2, 0)).width());
     QAbstractItemDelegate* ours = popup->itemDelegate();
     QAbstractItemDelegate* completers = nullptr;
     for (auto* delegate : popup->findChildren<QAbstractItemDelegate*>()) {
@@ -122,7 +133,7 @@ void SearchBoxTest::theListLooksAsTheCompleterPaintsIt() {
             completers = delegate;
     }
     QVERIFY(completers);
-    for (const int current : {-1, 1}) {
+    for (const int current : {-1, 1, 2}) {
         popup->setCurrentIndex(completer->completionModel()->index(current, 0));
         popup->setItemDelegate(ours);
         const QImage kept = popup->viewport()->grab().toImage();
