@@ -33,6 +33,7 @@ private Q_SLOTS:
     void ctrlFReachesTheBoxFromEveryTab();
     void aPickShowsTheName_data();
     void aPickShowsTheName();
+    void listsTheNamesFound();
     void theListLooksAsTheCompleterPaintsIt();
 
 private:
@@ -113,6 +114,20 @@ void SearchBoxTest::aPickShowsTheName() {
     else
         QCOMPARE(items(control<ListBox>("List1")), QStringList{"1950"});
     QVERIFY(m_box->text().isEmpty());
+}
+
+// Each name found on a row of its own, in Spanish order, saying whether it is a club's.
+void SearchBoxTest::listsTheNamesFound() {
+    m_box->setFocus();
+    QTest::keyClicks(m_box, QStringLiteral("z"));
+    auto* completer = window()->findChild<SearchBox*>()->findChild<QCompleter*>();
+    QTRY_VERIFY(completer->popup()->isVisible());
+    QStringList rows;
+    const QAbstractItemModel* shown = completer->completionModel();
+    for (int row = 0; row < shown->rowCount(); ++row)
+        rows.append(shown->index(row, 0).data().toString());
+    QCOMPARE(rows, (QStringList{"Zaragoza  (club)", "Zarra  (jugador)",
+                                QString::fromUtf8(longName) + "  (jugador)", "Zuera  (jugador)"}));
 }
 
 // The list's rows, the one the keys are on too, as the completer's own delegate paints them; a
