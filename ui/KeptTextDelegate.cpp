@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPixmap>
 #include <QtMath>
 #include <algorithm>
 #include <array>
@@ -51,10 +52,7 @@ void KeptTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         check.state |= opt.checkState == Qt::Checked            ? QStyle::State_On
                        : opt.checkState == Qt::PartiallyChecked ? QStyle::State_NoChange
                                                                 : QStyle::State_Off;
-        painter->save();
-        painter->setClipRect(opt.rect);
-        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &check, painter, widget);
-        painter->restore();
+        drawCheck(painter, check, opt.rect, style);
     }
     if (opt.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;
@@ -218,6 +216,48 @@ QString KeptTextDelegate::elided(const QString& text, const QFont& font, Qt::Tex
     if (found == byText.constEnd())
         found = byText.insert(text, QFontMetrics(font).elidedText(text, mode, width));
     return *found;
+}
+
+void KeptTextDelegate::drawCheck(QPainter* painter, const QStyleOptionViewItem& check,
+                                 const QRect& item, const QStyle* style) const {
+    const qreal ratio = painter->device()->devicePixelRatio();
+    const QTransform& transform = painter->worldTransform();
+    // A picture is drawn pixel for pixel: within the item, at whole pixels of a raster.
+    const bool pictured = item.contains(check.rect) && ratio == qFloor(ratio) &&
+                          transform.type() <= QTransform::TxTranslate && painter->paintEngine() &&
+                          painter->paintEngine()->type() == QPaintEngine::Raster;
+    if (!pictured) {
+        painter->save();
+        painter->setClipRect(item);
+        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &check, painter, check.widget);
+        painter->restore();
+        return;
+    }
+    const CheckLook look{style,         check.widget,           check.state, check.rect.size(),
+                         check.palette, static_cast<int>(ratio)};
+    auto found = std::find_if(m_checks.begin(), m_checks.end(), [&look](const CheckPicture& each) {
+        return each.look.style == look.style && each.look.widget == look.widget &&
+               each.look.state == look.state && each.look.size == look.size &&
+               each.look.ratio == look.ratio &&
+               (each.look.palette.isCopyOf(look.palette) || each.look.palette == look.palette);
+    });
+    if (found == m_checks.end()) {
+        if (m_checks.size() >= 16)
+            m_checks.clear();
+        QImage picture(check.rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        {
+            QPainter box(&picture);
+            box.setRenderHints(painter->renderHints());
+            QStyleOptionViewItem at = check;
+            at.rect.moveTopLeft(QPoint(0, 0));
+            style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &at, &box, check.widget);
+        }
+        m_checks.push_back({look, QPixmap::fromImage(picture)});
+        found = m_checks.end() - 1;
+    }
+    painter->drawPixmap(check.rect.topLeft(), found->pixmap);
 }
 
 bool KeptTextDelegate::paintsPanel(const QStyleOptionViewItem& option, const QStyle* style) const {

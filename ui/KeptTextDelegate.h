@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QHash>
 #include <QPalette>
+#include <QPixmap>
 #include <QRectF>
 #include <QStaticText>
 #include <QStringList>
@@ -63,6 +64,19 @@ private:
         QPalette palette;
         bool painted;
     };
+    // A check box as the style paints it, for boxes of one look.
+    struct CheckLook {
+        const QStyle* style;
+        const QWidget* widget;
+        QStyle::State state;
+        QSize size;
+        QPalette palette;
+        int ratio;
+    };
+    struct CheckPicture {
+        CheckLook look;
+        QPixmap pixmap;
+    };
     // A check box item's rectangles, from its top left, for items of one text and geometry.
     struct CheckPlaces {
         QRect text;
@@ -99,6 +113,9 @@ private:
     // Draws an item's text from its picture where one stands for its glyphs; false where not.
     static bool drawsPicture(QPainter* painter, const Kept& kept, QPointF at, const QColor& colour,
                              const QFont& font);
+    // Draws the check box of `check` within `item`, from a picture kept for its look.
+    void drawCheck(QPainter* painter, const QStyleOptionViewItem& check, const QRect& item,
+                   const QStyle* style) const;
     bool paintsPanel(const QStyleOptionViewItem& option, const QStyle* style) const;
     CheckPlaces checkPlaces(const QStyleOptionViewItem& option, const QStyle* style) const;
     static Geometry geometryOf(const QStyleOptionViewItem& option, const QStyle* style);
@@ -107,6 +124,7 @@ private:
     mutable KeptByText<QFont, Kept> m_layouts;
     mutable KeptByText<Cut, QString> m_elided;
     mutable std::vector<Panel> m_panels;
+    mutable std::vector<CheckPicture> m_checks;
     // The check box items' places, by their texts, for the geometry they were measured in.
     mutable Geometry m_checkGeometry;
     mutable QHash<QString, CheckPlaces> m_checkPlaces;
