@@ -135,25 +135,36 @@ private Q_SLOTS:
         QTest::addColumn<int>("flagged");
         QTest::addColumn<bool>("checkable");
         QTest::addColumn<bool>("centred");
+        // As a table's column: no bar sideways, its items as wide as the list.
+        QTest::addColumn<bool>("column");
         const QStringList names = {QStringLiteral("Écija"),
                                    QStringLiteral("Real Madrid"),
                                    QStringLiteral("Ñandú gy"),
                                    QStringLiteral("12"),
                                    QString(),
                                    QStringLiteral("Águilas")};
-        QTest::newRow("plain") << names << -1 << -1 << false << false;
-        QTest::newRow("selected") << names << 1 << -1 << false << false;
-        QTest::newRow("flagged, then plain") << names << -1 << 1 << false << false;
-        QTest::newRow("flagged and selected") << names << 2 << 2 << false << false;
-        QTest::newRow("check boxes") << names << 3 << 1 << true << false;
-        QTest::newRow("centred") << names << 0 << 3 << false << true;
+        QTest::newRow("plain") << names << -1 << -1 << false << false << false;
+        QTest::newRow("selected") << names << 1 << -1 << false << false << false;
+        QTest::newRow("flagged, then plain") << names << -1 << 1 << false << false << false;
+        QTest::newRow("flagged and selected") << names << 2 << 2 << false << false << false;
+        QTest::newRow("check boxes") << names << 3 << 1 << true << false << false;
+        QTest::newRow("centred") << names << 0 << 3 << false << true << false;
         QTest::newRow("one text, flagged once")
             << QStringList{QStringLiteral("Real Madrid"), QStringLiteral("Real Madrid")} << -1 << 1
-            << false << false;
-        QTest::newRow("cut short")
+            << false << false << false;
+        QTest::newRow("wider than the list, which scrolls sideways")
             << QStringList{QStringLiteral("Club de Fútbol de una ciudad con un nombre largo"),
                            QStringLiteral("1")}
-            << -1 << -1 << false << false;
+            << -1 << -1 << false << false << false;
+        const QStringList longNames = {
+            QStringLiteral("1"), QStringLiteral("Club de Fútbol de una ciudad con un nombre largo"),
+            QStringLiteral("Real Sociedad Deportiva de la Villa y Tierra"),
+            QStringLiteral("Real Sociedad Deportiva de la Villa y Tierra")};
+        QTest::newRow("cut short") << longNames << -1 << -1 << false << false << true;
+        QTest::newRow("cut short, selected and flagged")
+            << longNames << 2 << 0 << false << false << true;
+        QTest::newRow("cut short, beside check boxes")
+            << longNames << 3 << -1 << true << false << true;
     }
 
     void itemsLookAsTheStylePaintsThem() {
@@ -162,7 +173,10 @@ private Q_SLOTS:
         QFETCH(int, flagged);
         QFETCH(bool, checkable);
         QFETCH(bool, centred);
+        QFETCH(bool, column);
         Twips::place(m_list, {0, 0, 2200, 2000});
+        if (column)
+            m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         fill(texts, checkable, centred, flagged);
         if (selected >= 0)
             m_list->setCurrentRow(selected);
