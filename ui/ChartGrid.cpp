@@ -65,7 +65,7 @@ void ChartGrid::place() {
 }
 
 QRectF ChartGrid::boundingRect() const {
-    // A pen's width beyond the area, for the lines along its edges.
+    // A pixel beyond the area, for the lines along its edges.
     return m_area.adjusted(-1, -1, 1, 1);
 }
 

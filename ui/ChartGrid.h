@@ -16,7 +16,7 @@ class ChartGrid : public QGraphicsItem {
 public:
     ChartGrid(QChart* chart, const QValueAxis* x, const QValueAxis* y);
 
-    // Places the lines anew, after the plot area, a range, the ticks or a pen changed.
+    // Places the lines anew, after the plot area, a range or the ticks changed.
     void place();
 
     QRectF boundingRect() const override;
