@@ -160,20 +160,26 @@ void KeptTextDelegate::keepLayouts(const QStringList& texts, const QFont& font,
     }
 }
 
-bool KeptTextDelegate::drawsPicture(QPainter* painter, const Kept& kept, QPointF at,
-                                    const QColor& colour, const QFont& font) {
-    // A picture stands for the glyphs where it lands on whole pixels of a raster, blended as
-    // the glyphs are.
+bool KeptTextDelegate::drawsPixelForPixel(const QPainter* painter) {
+    // On a raster, at whole pixels, moved by whole pixels alone, and blended as the style's own
+    // painting is: a picture made of it lands on the very pixels the painting would.
     const QPaintEngine* engine = painter->paintEngine();
     const QTransform& transform = painter->worldTransform();
     const qreal ratio = painter->device()->devicePixelRatio();
-    if (!engine || engine->type() != QPaintEngine::Raster ||
-        transform.type() > QTransform::TxTranslate || transform.dx() != qFloor(transform.dx()) ||
-        transform.dy() != qFloor(transform.dy()) || at.y() != qFloor(at.y()) ||
-        ratio != qFloor(ratio) || painter->opacity() != 1.0 ||
-        painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
+    return engine && engine->type() == QPaintEngine::Raster &&
+           transform.type() <= QTransform::TxTranslate &&
+           transform.dx() == qFloor(transform.dx()) && transform.dy() == qFloor(transform.dy()) &&
+           ratio == qFloor(ratio) && painter->opacity() == 1.0 &&
+           painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+bool KeptTextDelegate::drawsPicture(QPainter* painter, const Kept& kept, QPointF at,
+                                    const QColor& colour, const QFont& font) {
+    // A picture stands for the glyphs where it lands on whole pixels, as antialiased glyphs.
+    if (!drawsPixelForPixel(painter) || at.y() != qFloor(at.y()) ||
         !(painter->renderHints() & QPainter::TextAntialiasing))
         return false;
+    const qreal ratio = painter->device()->devicePixelRatio();
     const auto [whole, fraction] = TextPictures::placeOf(at.x());
     const TextPictures::Key key{kept.id, colour.rgba(), fraction, static_cast<int>(ratio)};
     const TextPictures::Picture* picture =
@@ -220,19 +226,14 @@ QString KeptTextDelegate::elided(const QString& text, const QFont& font, Qt::Tex
 
 void KeptTextDelegate::drawCheck(QPainter* painter, const QStyleOptionViewItem& check,
                                  const QRect& item, const QStyle* style) const {
-    const qreal ratio = painter->device()->devicePixelRatio();
-    const QTransform& transform = painter->worldTransform();
-    // A picture is drawn pixel for pixel: within the item, at whole pixels of a raster.
-    const bool pictured = item.contains(check.rect) && ratio == qFloor(ratio) &&
-                          transform.type() <= QTransform::TxTranslate && painter->paintEngine() &&
-                          painter->paintEngine()->type() == QPaintEngine::Raster;
-    if (!pictured) {
+    if (!item.contains(check.rect) || !drawsPixelForPixel(painter)) {
         painter->save();
         painter->setClipRect(item);
         style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &check, painter, check.widget);
         painter->restore();
         return;
     }
+    const qreal ratio = painter->device()->devicePixelRatio();
     const CheckLook look{style,         check.widget,           check.state, check.rect.size(),
                          check.palette, static_cast<int>(ratio)};
     auto found = std::find_if(m_checks.begin(), m_checks.end(), [&look](const CheckPicture& each) {

@@ -111,6 +111,8 @@ private:
     // A text cut short to `width` as the style cuts it: measured once a text.
     QString elided(const QString& text, const QFont& font, Qt::TextElideMode mode, int width) const;
     // Draws an item's text from its picture where one stands for its glyphs; false where not.
+    // Whether a picture drawn with `painter` lands pixel for pixel as its painting would.
+    static bool drawsPixelForPixel(const QPainter* painter);
     static bool drawsPicture(QPainter* painter, const Kept& kept, QPointF at, const QColor& colour,
                              const QFont& font);
     // Draws the check box of `check` within `item`, from a picture kept for its look.
