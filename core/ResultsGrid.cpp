@@ -79,3 +79,18 @@ QString ResultsGrid::cellText(int home, int away) const {
     }
     return text;
 }
+
+QStringList ResultsGrid::multiMatchTexts() const {
+    QStringList texts;
+    const auto size = static_cast<int>(m_clubs.size());
+    for (int home = 0; home < size; ++home) {
+        for (int away = 0; away < size; ++away) {
+            if (cell(home, away).size() < 2)
+                continue;
+            const QString text = cellText(home, away);
+            if (!texts.contains(text))
+                texts.append(text);
+        }
+    }
+    return texts;
+}

@@ -22,6 +22,9 @@ public:
     static QString scoreText(const SeasonMatch& match);
     // The scores of a cell's matches, "2-1 / 0-0", as the grid shows them; empty for none.
     QString cellText(int home, int away) const;
+    // The texts of the cells that hold more than one match, each once, row by row: what a
+    // season played in phases shows beyond single scores.
+    QStringList multiMatchTexts() const;
 
 private:
     QStringList m_clubs;

@@ -286,6 +286,14 @@ void SeasonView::showEvent(QShowEvent* event) {
                      {m_table[9], goals}})};
     std::vector<std::function<void()>> rehearsed = rehearsal();
     m_ahead.insert(m_ahead.begin(), rehearsed.begin(), rehearsed.end());
+    // Last, a season at a pass, the cells of the seasons played in phases: texts of two scores
+    // or more, which no single score lays out.
+    for (int i = 0; i < CmbTemporada->count(); ++i) {
+        m_ahead.insert(m_ahead.begin(), [this, season = CmbTemporada->itemText(i)] {
+            const ResultsGrid grid(seasonMatches(m_state.RsPartidos, season), m_state.clubNames);
+            GrdResultados->keepLayouts(grid.multiMatchTexts(), Qt::AlignHCenter);
+        });
+    }
     QTimer::singleShot(0, this, &SeasonView::layOutNext);
 }
 

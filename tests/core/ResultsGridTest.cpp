@@ -13,6 +13,7 @@ private Q_SLOTS:
     void cellTexts_data();
     void cellTexts();
     void clubsInSpanishOrder();
+    void multiMatchTexts();
 };
 
 void ResultsGridTest::cells_data() {
@@ -74,6 +75,17 @@ void ResultsGridTest::clubsInSpanishOrder() {
     QCOMPARE(grid.clubs(), (QStringList{"4", "3", "2", "1"}));
     QCOMPARE(ResultsGrid::scoreText(grid.cell(3, 2).front()), QStringLiteral("1-0"));
     QCOMPARE(ResultsGrid::scoreText(seasonMatches({"1 1 2 - 3"}).front()), QStringLiteral("-"));
+}
+
+void ResultsGridTest::multiMatchTexts() {
+    // Two cells of the same two scores, one of three, single matches and a cell never met.
+    const ResultsGrid grid(
+        seasonMatches({"1 A B 1 0", "20 A B 2 2", "1 C A 2 1", "20 C A - -", "30 C A 0 3",
+                       "2 B C 1 0", "21 B C 2 2", "2 B A 1 1", "3 A C 4 0"}),
+        {});
+    QCOMPARE(grid.multiMatchTexts(), (QStringList{"1-0 / 2-2", "2-1 / - / 0-3"}));
+    QCOMPARE(ResultsGrid(seasonMatches({"1 A B 1 0", "2 B A 0 1"}), {}).multiMatchTexts(),
+             QStringList());
 }
 
 QTEST_GUILESS_MAIN(ResultsGridTest)
