@@ -88,6 +88,23 @@ void KeptSizeHeader::paintSection(QPainter* painter, const QRect& rect, int logi
         painter->drawPixmap(rect.topLeft(), found->pixmap);
 }
 
+void KeptSizeHeader::keepSizes(const QStringList& texts) const {
+    ensurePolished();
+    // As the view measures a section: its option, with the header's font in bold.
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    QFont bold = font();
+    bold.setBold(true);
+    option.fontMetrics = QFontMetrics(bold);
+    for (const QString& text : texts) {
+        if (m_sizes.contains(text))
+            continue;
+        option.text = text;
+        m_sizes.insert(text,
+                       style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this));
+    }
+}
+
 void KeptSizeHeader::keepPictures() const {
     const QWidget* port = viewport();
     const bool across = orientation() == Qt::Horizontal;

@@ -25,6 +25,8 @@ public:
     // Paints the sections in view where nothing shows, keeping their pictures as a paint of
     // the header would, so that its next paint on screen draws them from those pictures.
     void keepPictures() const;
+    // Measures sections of these plain texts ahead, as the header measures a section of one.
+    void keepSizes(const QStringList& texts) const;
 
 protected:
     QSize sectionSizeFromContents(int logicalIndex) const override;

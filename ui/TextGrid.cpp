@@ -120,6 +120,12 @@ void TextGrid::keepLayouts(const QStringList& texts, Qt::Alignment across) {
         widthOf(text, metrics);
 }
 
+void TextGrid::keepHeaderSizes(Qt::Orientation orientation, const QStringList& texts) {
+    if (const auto* kept = dynamic_cast<const KeptSizeHeader*>(
+            orientation == Qt::Horizontal ? horizontalHeader() : verticalHeader()))
+        kept->keepSizes(texts);
+}
+
 void TextGrid::rehearse(const std::function<void()>& fill, Qt::Orientation header) {
     if (rowCount() > 0)
         return;

@@ -28,6 +28,8 @@ public:
     // Lays out and measures texts the cells may show, placed `across` their cells, ahead of
     // their first paint.
     void keepLayouts(const QStringList& texts, Qt::Alignment across);
+    // Measures sections of these texts ahead, for the header of that orientation.
+    void keepHeaderSizes(Qt::Orientation orientation, const QStringList& texts);
 
     // A rehearsal, for idle time before the grid's first filling: fills it with `fill`, lays it
     // out, has the header of that orientation keep the pictures of its sections in view, and

@@ -58,6 +58,11 @@ QStringList numbers(int first, int last) {
     return texts;
 }
 
+// A row of the results grid: its number, which its column shares, and its club.
+QString rowHeaderText(qsizetype row, const QString& name) {
+    return QString::number(row + 1) + u' ' + name;
+}
+
 // A cell of the results grid, never edited: its score, centred, its match's matchday, and as
 // its tip the match written out, made only when asked for (a grid has hundreds of cells).
 class ScoreItem : public QTableWidgetItem {
@@ -286,11 +291,16 @@ void SeasonView::showEvent(QShowEvent* event) {
                      {m_table[9], goals}})};
     std::vector<std::function<void()>> rehearsed = rehearsal();
     m_ahead.insert(m_ahead.begin(), rehearsed.begin(), rehearsed.end());
-    // Last, a season at a pass, the cells of the seasons played in phases: texts of two scores
-    // or more, which no single score lays out.
+    // Last, a season at a pass: its grid's row names measured, each a number and a club and so
+    // mostly the season's own; and the cells of a season played in phases laid out, texts of
+    // two scores or more, which no single score lays out.
     for (int i = 0; i < CmbTemporada->count(); ++i) {
         m_ahead.insert(m_ahead.begin(), [this, season = CmbTemporada->itemText(i)] {
             const ResultsGrid grid(seasonMatches(m_state.RsPartidos, season), m_state.clubNames);
+            QStringList rows;
+            for (const QString& club : grid.clubs())
+                rows.append(rowHeaderText(rows.size(), clubName(club)));
+            GrdResultados->keepHeaderSizes(Qt::Vertical, rows);
             GrdResultados->keepLayouts(grid.multiMatchTexts(), Qt::AlignHCenter);
         });
     }
@@ -505,7 +515,7 @@ void SeasonView::fillGrid(const std::vector<SeasonMatch>& matches) {
     });
     // The headers' items are kept, and changed where another season's clubs differ.
     for (int i = 0; i < size; ++i) {
-        const QString rowName = QString::number(i + 1) + u' ' + m_gridNames[i];
+        const QString rowName = rowHeaderText(i, m_gridNames[i]);
         QTableWidgetItem* row = GrdResultados->verticalHeaderItem(i);
         if (!row)
             GrdResultados->setVerticalHeaderItem(i, new QTableWidgetItem(rowName));

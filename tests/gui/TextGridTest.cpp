@@ -16,14 +16,17 @@ private Q_SLOTS:
     void headersLookAsTheStylePaintsThem_data() {
         QTest::addColumn<int>("selectedRow");
         QTest::addColumn<int>("selectedColumn");
-        QTest::newRow("nothing selected") << -1 << -1;
-        QTest::newRow("a cell") << 1 << 2;
-        QTest::newRow("a row") << 0 << -1;
+        QTest::addColumn<bool>("sizesKeptAhead");
+        QTest::newRow("nothing selected") << -1 << -1 << false;
+        QTest::newRow("a cell") << 1 << 2 << false;
+        QTest::newRow("a row") << 0 << -1 << false;
+        QTest::newRow("sections measured ahead") << -1 << -1 << true;
     }
 
     void headersLookAsTheStylePaintsThem() {
         QFETCH(int, selectedRow);
         QFETCH(int, selectedColumn);
+        QFETCH(bool, sizesKeptAhead);
         QWidget page;
         auto* kept = new TextGrid(&page);
         auto* usual = new TextGrid(&page);
@@ -39,12 +42,17 @@ private Q_SLOTS:
         }
         const QStringList clubs = {QStringLiteral("Écija"), QStringLiteral("Real Ñandú"),
                                    QStringLiteral("Águilas de Getafe")};
+        const QStringList numbers = {"1", "2", "12"};
+        if (sizesKeptAhead) {
+            kept->keepHeaderSizes(Qt::Vertical, clubs);
+            kept->keepHeaderSizes(Qt::Horizontal, numbers);
+        }
         for (TextGrid* grid : {kept, usual}) {
             grid->setGeometry(0, kept == grid ? 0 : 200, 400, 180);
             grid->setRowCount(3);
             grid->setColumnCount(3);
             grid->setVerticalHeaderLabels(clubs);
-            grid->setHorizontalHeaderLabels({"1", "2", "12"});
+            grid->setHorizontalHeaderLabels(numbers);
             for (int row = 0; row < 3; ++row) {
                 for (int column = 0; column < 3; ++column)
                     grid->setItem(row, column, new QTableWidgetItem(QStringLiteral("2-1")));
