@@ -534,11 +534,9 @@ void SeasonView::fillChartClubs() {
     const QSignalBlocker quiet(LstClubesGrafico);
     // The champion is drawn from the start; a club clicked in the table joins it.
     const QString champion = LstEquipo->count() > 0 ? LstEquipo->itemText(0) : QString();
-    QStringList names;
-    for (const QString& club : m_gridClubs)
-        names.append(clubName(club));
-    LstClubesGrafico->setItems(names);
-    LstClubesGrafico->setChecked(static_cast<int>(names.indexOf(champion)), true);
+    // The grid's clubs, by the names the grid has just taken for them.
+    LstClubesGrafico->setItems(m_gridNames);
+    LstClubesGrafico->setChecked(static_cast<int>(m_gridNames.indexOf(champion)), true);
     drawChart();
 }
 
