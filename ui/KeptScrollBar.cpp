@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/KeptScrollBar.h"
 
+#include "ui/OpaquePicture.h"
+
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
@@ -52,24 +54,19 @@ void KeptScrollBar::paintEvent(QPaintEvent* event) {
             painter.setLayoutDirection(layoutDirection());
             style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
         }
-        // Kept only when the style covers the bar whole: a picture with see-through pixels,
-        // laid over what is behind the bar, would not blend as the style's painting does.
-        const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
-        const bool covered = std::all_of(pixels, pixels + image.sizeInBytes() / 4,
-                                         [](QRgb pixel) { return qAlpha(pixel) == 255; });
-        m_pictures.push_back({look, covered ? QPixmap::fromImage(image) : QPixmap()});
+        m_pictures.push_back({look, opaquePicture(std::move(image))});
         found = m_pictures.end() - 1;
         // A style that covers the bar whole leaves nothing of what is behind it to paint: the
         // bar's updates, and its showing when a list outgrows its height, then repaint the bar
         // alone rather than the frames and lists under it too.
-        setAttribute(Qt::WA_OpaquePaintEvent, covered);
+        setAttribute(Qt::WA_OpaquePaintEvent, !found->image.isNull());
     }
-    if (found->pixmap.isNull()) {
+    if (found->image.isNull()) {
         QScrollBar::paintEvent(event);
         return;
     }
     QPainter painter(this);
-    painter.drawPixmap(0, 0, found->pixmap);
+    painter.drawImage(0, 0, found->image);
 }
 
 void KeptScrollBar::mousePressEvent(QMouseEvent* event) {

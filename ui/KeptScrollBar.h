@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QImage>
 #include <QPalette>
-#include <QPixmap>
 #include <QScrollBar>
 #include <QStyle>
 #include <vector>
@@ -42,7 +42,7 @@ private:
     };
     struct Picture {
         Look look;
-        QPixmap pixmap; // null for a look painted the usual way
+        QImage image; // null for a look painted the usual way
     };
 
     std::size_t m_looks;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/KeptSizeHeader.h"
 
+#include "ui/OpaquePicture.h"
+
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
@@ -71,21 +73,15 @@ void KeptSizeHeader::paintSection(QPainter* painter, const QRect& rect, int logi
             section.translate(-rect.topLeft());
             QHeaderView::paintSection(&section, rect, logicalIndex);
         }
-        // Kept only when the style covers the section whole: a picture with see-through
-        // pixels, laid over the header, would not blend as the style's painting does.
-        const auto* pixels = reinterpret_cast<const QRgb*>(image.constBits());
-        const bool covered = std::all_of(pixels, pixels + image.sizeInBytes() / 4,
-                                         [](QRgb pixel) { return qAlpha(pixel) == 255; });
-        Picture picture{look, covered ? QPixmap::fromImage(image) : QPixmap()};
         std::vector<Picture>& kept = m_pictures[option.text];
-        kept.push_back(picture);
+        kept.push_back({look, opaquePicture(std::move(image))});
         ++m_pictureCount;
         found = kept.end() - 1;
     }
-    if (found->pixmap.isNull())
+    if (found->image.isNull())
         QHeaderView::paintSection(painter, rect, logicalIndex);
     else
-        painter->drawPixmap(rect.topLeft(), found->pixmap);
+        painter->drawImage(rect.topLeft(), found->image);
 }
 
 void KeptSizeHeader::keepSizes(const QStringList& texts) const {

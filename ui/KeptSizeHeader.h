@@ -4,8 +4,8 @@
 #include <QFont>
 #include <QHash>
 #include <QHeaderView>
+#include <QImage>
 #include <QPalette>
-#include <QPixmap>
 #include <QStyleOptionHeaderV2>
 #include <vector>
 
@@ -52,7 +52,7 @@ private:
     };
     struct Picture {
         Look look;
-        QPixmap pixmap; // null for a section painted the usual way
+        QImage image; // null for a section painted the usual way
     };
 
     bool plain(const QStyleOptionHeaderV2& option, const QPainter* painter) const;

@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QPixmap>
 #include <QtMath>
 #include <algorithm>
 #include <array>
@@ -255,10 +254,10 @@ void KeptTextDelegate::drawCheck(QPainter* painter, const QStyleOptionViewItem& 
             at.rect.moveTopLeft(QPoint(0, 0));
             style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &at, &box, check.widget);
         }
-        m_checks.push_back({look, QPixmap::fromImage(picture)});
+        m_checks.push_back({look, picture});
         found = m_checks.end() - 1;
     }
-    painter->drawPixmap(check.rect.topLeft(), found->pixmap);
+    painter->drawImage(check.rect.topLeft(), found->image);
 }
 
 bool KeptTextDelegate::paintsPanel(const QStyleOptionViewItem& option, const QStyle* style) const {

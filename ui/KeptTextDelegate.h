@@ -5,8 +5,8 @@
 
 #include <QFont>
 #include <QHash>
+#include <QImage>
 #include <QPalette>
-#include <QPixmap>
 #include <QRectF>
 #include <QStaticText>
 #include <QStringList>
@@ -75,7 +75,7 @@ private:
     };
     struct CheckPicture {
         CheckLook look;
-        QPixmap pixmap;
+        QImage image;
     };
     // A check box item's rectangles, from its top left, for items of one text and geometry.
     struct CheckPlaces {
