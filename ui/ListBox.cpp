@@ -6,10 +6,12 @@
 #include "ui/ListBoxModel.h"
 
 #include <QHelpEvent>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QToolTip>
 #include <algorithm>
@@ -210,6 +212,26 @@ void ListBox::keepLayouts(const QStringList& texts, bool flagged) const {
                           flagged ? ListBoxModel::flaggedColour()
                                   : KeptTextDelegate::textColour(this),
                           viewport()->devicePixelRatio(), Qt::AlignLeft);
+}
+
+void ListBox::rehearse(const QStringList& texts, int checkedRow) {
+    if (count() > 0 || holding() || texts.isEmpty())
+        return;
+    const QSignalBlocker quiet(this);
+    setItems(texts);
+    setChecked(checkedRow, true);
+    doItemsLayout();
+    const qreal ratio = viewport()->devicePixelRatio();
+    QImage page(viewport()->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    page.setDevicePixelRatio(ratio);
+    QScrollBar* bar = verticalScrollBar();
+    for (int top = bar->minimum();; top += std::max(1, bar->pageStep())) {
+        bar->setValue(top);
+        viewport()->render(&page);
+        if (top >= bar->maximum())
+            break;
+    }
+    clear();
 }
 
 void ListBox::addItem(const QString& text) {

@@ -44,6 +44,11 @@ public:
     // and answers as the empty list it was; anything else done to it lets the texts go. Only a
     // list that never scrolls sideways, as a table's columns, holds texts.
     void holdItems(const QStringList& texts);
+    // For idle time while the list is empty: paints `texts` where nothing shows, a page of rows
+    // at a time and with `checkedRow` ticked, and empties the list again, signalling nothing.
+    // What a first paint asks of the style (an item's background, a check box's place and
+    // look) is then kept for the paints to come.
+    void rehearse(const QStringList& texts, int checkedRow = -1);
     void addItem(const QString& text);
     void addItems(const QStringList& texts);
     void clear();

@@ -312,8 +312,8 @@ std::vector<std::function<void()>> SeasonView::rehearsal() {
     // sections painted where nothing shows, a header at a pass, and emptied again at once, so
     // that the first season picked finds the sections measured and the pictures of those it
     // shares made; then its chart drawn and put back empty, so that the first pick finds the
-    // axes' labels and titles and the champion's line made. A season picked first is left as it
-    // is.
+    // axes' labels and titles and the champion's line made; last, its lists painted where
+    // nothing shows. A season picked first is left as it is.
     const QString season = CmbTemporada->itemText(CmbTemporada->count() - 1);
     auto matches = std::make_shared<std::vector<SeasonMatch>>();
     std::vector<std::function<void()>> passes = {[this, season, matches] {
@@ -322,6 +322,7 @@ std::vector<std::function<void()>> SeasonView::rehearsal() {
     for (const Qt::Orientation header : {Qt::Horizontal, Qt::Vertical})
         passes.emplace_back([this, matches, header] { rehearseGrid(*matches, header); });
     passes.emplace_back([this, season, matches] { rehearseChart(season, *matches); });
+    passes.emplace_back([this] { rehearseLists(); });
     // Taken from the back.
     std::reverse(passes.begin(), passes.end());
     return passes;
@@ -346,6 +347,17 @@ void SeasonView::rehearseChart(const QString& season, const std::vector<SeasonMa
     const QString champion = tables.back().empty() ? QString() : clubName(tables.back()[0].club);
     ChtPuestos->rehearse(
         [&] { drawPositions(positions, [&](const QString& name) { return name == champion; }); });
+}
+
+void SeasonView::rehearseLists() {
+    // The chart's club list with every club, one ticked, for the places of their check boxes;
+    // the table's and the matchday's columns with two rows, for their items' backgrounds.
+    LstClubesGrafico->rehearse(m_state.clubNames.values(), 0);
+    const QStringList rows = numbers(1, 2);
+    for (const std::vector<ListBox*>* columns : {&m_table, &m_results}) {
+        for (ListBox* list : *columns)
+            list->rehearse(rows);
+    }
 }
 
 void SeasonView::layOutNext() {

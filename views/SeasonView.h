@@ -40,6 +40,7 @@ private:
     std::vector<std::function<void()>> rehearsal();
     void rehearseGrid(const std::vector<SeasonMatch>& matches, Qt::Orientation header);
     void rehearseChart(const QString& season, const std::vector<SeasonMatch>& matches);
+    void rehearseLists();
 
     void onSeasonPicked();
     void onMatchdayPicked();
