@@ -224,6 +224,38 @@ private Q_SLOTS:
         QCOMPARE(m_list->viewport()->grab().toImage(), first);
     }
 
+    // A rehearsal signals nothing and leaves the empty list as it was: no items, no bar, nothing
+    // ticked; the list then paints its items as the style does. A list with items keeps them.
+    void rehearsalLeavesTheListAsItWas() {
+        Twips::place(m_list, {0, 0, 2200, 1000});
+        m_list->setCheckable(true);
+        show();
+        const QImage empty = m_list->grab().toImage();
+        QSignalSpy ticked(m_list, &ListBox::checkedChanged);
+        QSignalSpy clicked(m_list, &ListBox::clicked);
+        QStringList names;
+        for (int i = 0; i < 40; ++i)
+            names.append(QStringLiteral("Club %1").arg(i));
+        m_list->rehearse(names, 3);
+        idle();
+        QCOMPARE(m_list->count(), 0);
+        QCOMPARE(ticked.count(), 0);
+        QCOMPARE(clicked.count(), 0);
+        QVERIFY(!m_list->verticalScrollBar()->isVisible());
+        QCOMPARE(m_list->grab().toImage(), empty);
+
+        m_list->setItems(names.mid(10));
+        m_list->setChecked(0, true);
+        idle();
+        QVERIFY(!m_list->isChecked(3));
+        const QImage kept = m_list->viewport()->grab().toImage();
+        m_list->setItemDelegate(new QStyledItemDelegate(m_list));
+        QCOMPARE(m_list->viewport()->grab().toImage(), kept);
+
+        m_list->rehearse(names);
+        QCOMPARE(m_list->items(), names.mid(10));
+    }
+
     // A delegate asks an item's roles all at once; each is what the item's data for it is.
     void rolesAskedTogetherAreTheItemsData_data() {
         QTest::addColumn<bool>("checkable");
