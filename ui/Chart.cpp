@@ -6,6 +6,7 @@
 
 #include <QChart>
 #include <QGraphicsLayout>
+#include <QImage>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
@@ -228,6 +229,12 @@ void Chart::rehearse(const std::function<void()>& draw) {
     const Axis y = m_yShape;
     draw();
     m_rehearsedArea = ownPlotArea();
+    // Painted where nothing shows: a first drawing on screen finds the glyphs of its texts, the
+    // turned title's among them, rendered.
+    const qreal ratio = viewport()->devicePixelRatio();
+    QImage unseen(viewport()->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    unseen.setDevicePixelRatio(ratio);
+    viewport()->render(&unseen);
     if (shaped) {
         reset(title, x, y);
     } else {
