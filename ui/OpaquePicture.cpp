@@ -4,8 +4,6 @@
 #include <numeric>
 
 QImage opaquePicture(QImage painted) {
-    if (painted.format() != QImage::Format_ARGB32_Premultiplied)
-        painted.convertTo(QImage::Format_ARGB32_Premultiplied);
     // Every pixel's bits and-ed together: their alpha stays whole only where every pixel's is.
     const auto* pixels = reinterpret_cast<const QRgb*>(painted.constBits());
     const QRgb all = std::accumulate(pixels, pixels + painted.sizeInBytes() / 4, ~QRgb(0),
